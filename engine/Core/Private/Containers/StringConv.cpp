@@ -1,0 +1,101 @@
+#include "Containers/StringConv.h"
+
+namespace StringConv
+{
+	std::string ToUtf8(const std::wstring& Text)
+	{
+		std::string Out;
+		Out.reserve(Text.size());
+		for (wchar_t WideChar : Text)
+		{
+			uint32 Code = static_cast<uint32>(WideChar);
+			if (Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+			{
+				Code = 0xFFFD;
+			}
+			if (Code < 0x80)
+			{
+				Out += static_cast<char>(Code);
+			}
+			else if (Code < 0x800)
+			{
+				Out += static_cast<char>(0xC0 | (Code >> 6));
+				Out += static_cast<char>(0x80 | (Code & 0x3F));
+			}
+			else if (Code < 0x10000)
+			{
+				Out += static_cast<char>(0xE0 | (Code >> 12));
+				Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+				Out += static_cast<char>(0x80 | (Code & 0x3F));
+			}
+			else
+			{
+				Out += static_cast<char>(0xF0 | (Code >> 18));
+				Out += static_cast<char>(0x80 | ((Code >> 12) & 0x3F));
+				Out += static_cast<char>(0x80 | ((Code >> 6) & 0x3F));
+				Out += static_cast<char>(0x80 | (Code & 0x3F));
+			}
+		}
+		return Out;
+	}
+
+	// Malformed sequences become U+FFFD rather than being dropped or read past the end.
+	std::wstring FromUtf8(const std::string& Text)
+	{
+		std::wstring Out;
+		Out.reserve(Text.size());
+		const size_t Size = Text.size();
+		size_t I = 0;
+		while (I < Size)
+		{
+			const uint8 Lead = static_cast<uint8>(Text[I]);
+			int32 Extra = 0;
+			uint32 Code = 0;
+			if (Lead < 0x80)
+			{
+				Code = Lead;
+			}
+			else if ((Lead & 0xE0) == 0xC0)
+			{
+				Extra = 1;
+				Code = Lead & 0x1F;
+			}
+			else if ((Lead & 0xF0) == 0xE0)
+			{
+				Extra = 2;
+				Code = Lead & 0x0F;
+			}
+			else if ((Lead & 0xF8) == 0xF0)
+			{
+				Extra = 3;
+				Code = Lead & 0x07;
+			}
+			else
+			{
+				Out += L'\xFFFD';
+				++I;
+				continue;
+			}
+			bool bValid = I + static_cast<size_t>(Extra) < Size;
+			for (int32 K = 1; bValid && K <= Extra; ++K)
+			{
+				const uint8 Next = static_cast<uint8>(Text[I + K]);
+				if ((Next & 0xC0) != 0x80)
+				{
+					bValid = false;
+					break;
+				}
+				Code = (Code << 6) | (Next & 0x3F);
+			}
+			if (!bValid)
+			{
+				Out += L'\xFFFD';
+				++I;
+				continue;
+			}
+			Out += static_cast<wchar_t>(Code);
+			I += static_cast<size_t>(Extra) + 1;
+		}
+		return Out;
+	}
+} // namespace StringConv

@@ -1,0 +1,4 @@
+int main(int ArgC, char** ArgV)
+{
+	return 0;
+}
