@@ -87,6 +87,9 @@ namespace StringConv
 				}
 				Code = (Code << 6) | (Next & 0x3F);
 			}
+			// Overlong forms (such as C0 AF for '/'), surrogates and code points past U+10FFFF are malformed too.
+			static constexpr uint32 Smallest[] = {0, 0x80, 0x800, 0x10000};
+			bValid = bValid && Code >= Smallest[Extra] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
 			if (!bValid)
 			{
 				Out += L'\xFFFD';

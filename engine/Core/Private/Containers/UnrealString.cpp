@@ -259,7 +259,7 @@ FString operator/(const FString& A, const FString& B)
 		return B;
 	}
 	std::wstring Out = A.Data;
-	const bool bSlashA = Out.back() == L'/';
+	const bool bSlashA = Out.back() == L'/' || Out.back() == L'\\';
 	const bool bSlashB = !B.Data.empty() && B.Data.front() == L'/';
 	if (bSlashA && bSlashB)
 	{

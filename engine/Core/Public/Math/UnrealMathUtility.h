@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #define UE_PI 3.14159265358979323846
 #define UE_SMALL_NUMBER 1.e-8
@@ -128,7 +129,8 @@ struct FMath
 	static bool IsNaN(double Value) { return std::isnan(Value); }
 	static bool IsFinite(double Value) { return std::isfinite(Value); }
 
-	// Wraps X into [Min, Max] by whole periods.
+	// Wraps X into [Low, High] by whole periods; both ends are kept (Wrap(-180, -180, 180) is -180). Works by
+	// remainder, so huge or infinite inputs cannot make it loop.
 	template <typename T>
 	static T Wrap(T X, T Low, T High)
 	{
@@ -137,16 +139,28 @@ struct FMath
 		{
 			return High;
 		}
-		T Value = X;
-		while (Value < Low)
+		auto Remainder = [Size](T Value)
 		{
-			Value += Size;
-		}
-		while (Value > High)
+			if constexpr (std::is_floating_point_v<T>)
+			{
+				return std::fmod(Value, Size);
+			}
+			else
+			{
+				return Value % Size;
+			}
+		};
+		if (X < Low)
 		{
-			Value -= Size;
+			const T Rest = Remainder(Low - X);
+			return Rest == T(0) ? Low : High - Rest;
 		}
-		return Value;
+		if (X > High)
+		{
+			const T Rest = Remainder(X - High);
+			return Rest == T(0) ? High : Low + Rest;
+		}
+		return X;
 	}
 
 	// Moves Current towards Target by a share of the gap, snapping once the gap is tiny.
