@@ -1,4 +1,6 @@
+#include "EngineLoop.h"
+
 int main(int ArgC, char** ArgV)
 {
-	return 0;
+	return FEngineLoop::Run(ArgC, ArgV);
 }

@@ -28,7 +28,8 @@ namespace ECanvasBlendMode
 	};
 }
 
-// A glyph laid out in pixels, with its place on the font atlas in texels.
+// A glyph laid out in pixels, with its place on the font atlas in texels; its atlas rectangle has the glyph's
+// size. In a draw list the glyph's X and Y are canvas pixels, on whole pixels.
 struct FCanvasGlyphQuad
 {
 	float X = 0.0f;
@@ -43,8 +44,9 @@ struct FCanvasElement
 {
 	ECanvasElement::Type Kind = ECanvasElement::Rect;
 	FLinearColor Color = FLinearColor::White;
-	// Rect and Texture: the pixel rectangle. Line: start (X, Y) and end (X2, Y2). Text: the pen origin of the
-	// first glyph after centring, and the measured size of the whole text in Width and Height.
+	// Rect and Texture: the pixel rectangle. Line: start (X, Y) and end (X2, Y2). Text: the top left of the
+	// text's line box after centring, and the measured size of the whole text (advance width, the font's line
+	// height) in Width and Height.
 	float X = 0.0f;
 	float Y = 0.0f;
 	float Width = 0.0f;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "LaunchOptions.h"
+#include <memory>
+
+class APlayerController;
+class IGamePlatform;
+class UCanvas;
+class UWorld;
+
+// The program's life: start-up (paths, configuration, modules, platform, the start map, the game mode and the
+// local player), frames, and shut-down (end play for every actor, then everything is freed).
+//
+// A frame: platform events -> the player's input is latched -> the world ticks (movement before its owner,
+// actors in level order, then the spring arms) -> the HUD draws on a canvas of the viewport's size -> the
+// platform presents scene and canvas -> the safe point frees destroyed objects. The loop ends after the frame
+// in which -ExitAfterFrames is reached, an exit was requested or the window closed.
+class FEngineLoop
+{
+public:
+	FEngineLoop();
+	~FEngineLoop();
+
+	// 0 when the engine runs; otherwise the exit code, after a message on stderr.
+	int32 Init(const FLaunchOptions& Options);
+	void Tick();
+	bool ShouldExit() const;
+	// Ends play and frees the world; returns the exit code (non-zero when the screenshot failed).
+	int32 Exit();
+
+	int32 GetFrameCount() const { return FrameCount; }
+	UWorld* GetWorld() const { return World; }
+	APlayerController* GetPlayerController() const { return PlayerController; }
+
+	// Main: the switches from argv, then Init, frames until ShouldExit, Exit.
+	static int32 Run(int32 ArgC, char** ArgV);
+
+private:
+	void DrawHUD();
+
+	FLaunchOptions Options;
+	std::unique_ptr<IGamePlatform> Platform;
+	UWorld* World = nullptr;
+	APlayerController* PlayerController = nullptr;
+	UCanvas* Canvas = nullptr;
+	int32 FrameCount = 0;
+	double LastFrameSeconds = 0.0;
+	bool bInitialized = false;
+};

@@ -1,0 +1,367 @@
+#include "Render/CanvasRenderer.h"
+
+#include "Engine/Texture2D.h"
+#include <cmath>
+
+namespace
+{
+	// How a canvas vertex is coloured: Sample x 4 + blend mode.
+	constexpr float SampleNone = 0.0f;
+	constexpr float SampleImage = 1.0f;
+	constexpr float SampleCoverage = 2.0f;
+
+	float ModeOf(float Sample, ECanvasBlendMode::Type Blend)
+	{
+		return Sample * 4.0f + static_cast<float>(Blend);
+	}
+
+	constexpr uint64 FramesKeptUnused = 600;
+
+	constexpr const char* CanvasVertex = R"(#version 330 core
+layout(location = 0) in vec2 InPosition;
+layout(location = 1) in vec2 InTexCoord;
+layout(location = 2) in vec4 InColor;
+layout(location = 3) in float InMode;
+uniform vec2 CanvasScale;
+out vec2 TexCoord;
+out vec4 Color;
+flat out int Mode;
+void main()
+{
+	TexCoord = InTexCoord;
+	Color = InColor;
+	Mode = int(InMode + 0.5);
+	gl_Position = vec4(InPosition.x * CanvasScale.x - 1.0, 1.0 - InPosition.y * CanvasScale.y, 0.0, 1.0);
+}
+)";
+
+	// The output is premultiplied, so one blend state serves every mode: additive is premultiplied with no
+	// coverage of what lies below.
+	constexpr const char* CanvasFragment = R"(#version 330 core
+in vec2 TexCoord;
+in vec4 Color;
+flat in int Mode;
+uniform sampler2D Image;
+out vec4 OutColor;
+void main()
+{
+	int Sample = Mode / 4;
+	int Blend = Mode - Sample * 4;
+	vec4 C = Color;
+	if (Sample == 1)
+	{
+		C *= texture(Image, TexCoord);
+	}
+	else if (Sample == 2)
+	{
+		C.a *= texture(Image, TexCoord).r;
+	}
+	if (Blend == 0)
+	{
+		OutColor = vec4(C.rgb, 1.0);
+	}
+	else if (Blend == 1)
+	{
+		if (C.a < 0.5)
+		{
+			discard;
+		}
+		OutColor = vec4(C.rgb, 1.0);
+	}
+	else if (Blend == 2)
+	{
+		OutColor = vec4(C.rgb * C.a, C.a);
+	}
+	else
+	{
+		OutColor = vec4(C.rgb * C.a, 0.0);
+	}
+}
+)";
+
+	GLint SupportedAnisotropy()
+	{
+		if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+			!epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic"))
+		{
+			return 1;
+		}
+		GLfloat Max = 1.0f;
+		glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &Max);
+		return static_cast<GLint>(Max);
+	}
+} // namespace
+
+FCanvasRenderer::~FCanvasRenderer()
+{
+	for (auto& Pair : Images)
+	{
+		glDeleteTextures(1, &Pair.second.Texture);
+	}
+	glDeleteTextures(1, &WhiteTexture);
+	glDeleteTextures(1, &FontTexture);
+	glDeleteBuffers(1, &VertexBuffer);
+	glDeleteVertexArrays(1, &VertexArray);
+}
+
+bool FCanvasRenderer::Initialize()
+{
+	if (!Program.Build("canvas", CanvasVertex, CanvasFragment))
+	{
+		return false;
+	}
+	glGenVertexArrays(1, &VertexArray);
+	glBindVertexArray(VertexArray);
+	glGenBuffers(1, &VertexBuffer);
+	glBindBuffer(GL_ARRAY_BUFFER, VertexBuffer);
+	const GLsizei Stride = sizeof(FVertex);
+	glEnableVertexAttribArray(0);
+	glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offsetof(FVertex, X)));
+	glEnableVertexAttribArray(1);
+	glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offsetof(FVertex, U)));
+	glEnableVertexAttribArray(2);
+	glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offsetof(FVertex, R)));
+	glEnableVertexAttribArray(3);
+	glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offsetof(FVertex, Mode)));
+	glBindVertexArray(0);
+
+	const uint8 White[4] = {255, 255, 255, 255};
+	glGenTextures(1, &WhiteTexture);
+	glBindTexture(GL_TEXTURE_2D, WhiteTexture);
+	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+	return true;
+}
+
+GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy)
+{
+	const int32 Width = Texture.GetSizeX();
+	const int32 Height = Texture.GetSizeY();
+	if (Width <= 0 || Height <= 0 || Texture.GetPixels().Num() < Width * Height * 4)
+	{
+		return 0;
+	}
+	FImageTexture& Entry = Images[Texture.GetUniqueID()];
+	Entry.LastUsedFrame = FrameNumber;
+	if (Entry.Texture == 0 || Entry.Revision != Texture.GetRevision() || Entry.bSRGB != Texture.SRGB)
+	{
+		if (Entry.Texture == 0)
+		{
+			glGenTextures(1, &Entry.Texture);
+		}
+		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
+		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+		glTexImage2D(GL_TEXTURE_2D, 0, Texture.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, Width, Height, 0, GL_RGBA,
+					 GL_UNSIGNED_BYTE, Texture.GetPixels().GetData());
+		glGenerateMipmap(GL_TEXTURE_2D);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+		Entry.Revision = Texture.GetRevision();
+		Entry.bSRGB = Texture.SRGB;
+		Entry.Anisotropy = 0;
+	}
+	static const GLint MaxSupported = SupportedAnisotropy();
+	const GLint Anisotropy = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
+	if (Entry.Anisotropy != Anisotropy)
+	{
+		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
+		if (MaxSupported > 1)
+		{
+			glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
+		}
+		Entry.Anisotropy = Anisotropy;
+	}
+	return Entry.Texture;
+}
+
+GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
+{
+	if (!Atlas || Atlas->Width <= 0 || Atlas->Height <= 0 || Atlas->Coverage.Num() < Atlas->Width * Atlas->Height)
+	{
+		return 0;
+	}
+	if (FontTexture == 0)
+	{
+		glGenTextures(1, &FontTexture);
+		glBindTexture(GL_TEXTURE_2D, FontTexture);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+	}
+	const FIntPoint Size(Atlas->Width, Atlas->Height);
+	if (Atlas != FontAtlasSource || Atlas->Revision != FontRevision || Size != FontAtlasSize)
+	{
+		glBindTexture(GL_TEXTURE_2D, FontTexture);
+		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+		glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size.X, Size.Y, 0, GL_RED, GL_UNSIGNED_BYTE, Atlas->Coverage.GetData());
+		FontAtlasSource = Atlas;
+		FontRevision = Atlas->Revision;
+		FontAtlasSize = Size;
+	}
+	return FontTexture;
+}
+
+void FCanvasRenderer::AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color,
+							  float Mode)
+{
+	// Untextured quads join whatever batch is open; the sampler is not read for them.
+	if (Batches.IsEmpty() || (Texture != 0 && Batches.Last().Texture != Texture))
+	{
+		if (!Batches.IsEmpty() && Batches.Last().Texture == 0)
+		{
+			Batches.Last().Texture = Texture;
+		}
+		else
+		{
+			Batches.Add({Texture, Vertices.Num(), 0});
+		}
+	}
+	// Corners go top left, top right, bottom right, bottom left; UVs are U0, V0, U1, V1.
+	const float U[4] = {UVs[0], UVs[2], UVs[2], UVs[0]};
+	const float V[4] = {UVs[1], UVs[1], UVs[3], UVs[3]};
+	for (int32 Corner : {0, 1, 2, 0, 2, 3})
+	{
+		Vertices.Add({static_cast<float>(Corners[Corner].X), static_cast<float>(Corners[Corner].Y), U[Corner],
+					  V[Corner], Color.R, Color.G, Color.B, Color.A, Mode});
+	}
+	Batches.Last().NumVertices += 6;
+}
+
+void FCanvasRenderer::ReleaseUnusedImages()
+{
+	for (auto It = Images.begin(); It != Images.end();)
+	{
+		if (FrameNumber - It->second.LastUsedFrame > FramesKeptUnused)
+		{
+			glDeleteTextures(1, &It->second.Texture);
+			It = Images.erase(It);
+		}
+		else
+		{
+			++It;
+		}
+	}
+}
+
+void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, int32 MaxAnisotropy)
+{
+	if (!Program.IsValid())
+	{
+		return;
+	}
+	++FrameNumber;
+	Vertices.Reset();
+	Batches.Reset();
+	const float NoUV[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+	for (const FCanvasElement& Element : List.Elements)
+	{
+		switch (Element.Kind)
+		{
+			case ECanvasElement::Rect:
+			{
+				const FVector2D Corners[4] = {{Element.X, Element.Y},
+											  {Element.X + Element.Width, Element.Y},
+											  {Element.X + Element.Width, Element.Y + Element.Height},
+											  {Element.X, Element.Y + Element.Height}};
+				AddQuad(0, Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
+				break;
+			}
+			case ECanvasElement::Line:
+			{
+				const FVector2D Start(Element.X, Element.Y);
+				const FVector2D End(Element.X2, Element.Y2);
+				const FVector2D Along = End - Start;
+				const double Length = Along.Size();
+				if (Length <= 0.0)
+				{
+					break;
+				}
+				// A thickness below one pixel still draws a hairline.
+				const double HalfWidth = FMath::Max(Element.Thickness, 1.0f) * 0.5;
+				const FVector2D Side = FVector2D(-Along.Y, Along.X) * (HalfWidth / Length);
+				const FVector2D Corners[4] = {Start + Side, End + Side, End - Side, Start - Side};
+				AddQuad(0, Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
+				break;
+			}
+			case ECanvasElement::Texture:
+			{
+				const GLuint Texture = Element.Texture ? ImageTexture(*Element.Texture, MaxAnisotropy) : 0;
+				if (Texture == 0)
+				{
+					break;
+				}
+				const FVector2D Pivot(Element.X + Element.Pivot.X * Element.Width,
+									  Element.Y + Element.Pivot.Y * Element.Height);
+				const double Radians = FMath::DegreesToRadians(static_cast<double>(Element.Rotation));
+				const double Cos = std::cos(Radians), Sin = std::sin(Radians);
+				FVector2D Corners[4] = {{Element.X, Element.Y},
+										{Element.X + Element.Width, Element.Y},
+										{Element.X + Element.Width, Element.Y + Element.Height},
+										{Element.X, Element.Y + Element.Height}};
+				// Positive angles turn clockwise on screen, the canvas' y axis pointing down.
+				for (FVector2D& Corner : Corners)
+				{
+					const FVector2D D = Corner - Pivot;
+					Corner = Pivot + FVector2D(D.X * Cos - D.Y * Sin, D.X * Sin + D.Y * Cos);
+				}
+				const float UVs[4] = {Element.U, Element.V, Element.U + Element.UL, Element.V + Element.VL};
+				AddQuad(Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
+				break;
+			}
+			case ECanvasElement::Text:
+			{
+				const GLuint Texture = AtlasTexture(List.Atlas);
+				if (Texture == 0)
+				{
+					break;
+				}
+				const float InvWidth = 1.0f / static_cast<float>(List.Atlas->Width);
+				const float InvHeight = 1.0f / static_cast<float>(List.Atlas->Height);
+				for (const FCanvasGlyphQuad& Glyph : Element.Glyphs)
+				{
+					const FVector2D Corners[4] = {{Glyph.X, Glyph.Y},
+												  {Glyph.X + Glyph.Width, Glyph.Y},
+												  {Glyph.X + Glyph.Width, Glyph.Y + Glyph.Height},
+												  {Glyph.X, Glyph.Y + Glyph.Height}};
+					const float UVs[4] = {Glyph.AtlasX * InvWidth, Glyph.AtlasY * InvHeight,
+										  (Glyph.AtlasX + Glyph.Width) * InvWidth,
+										  (Glyph.AtlasY + Glyph.Height) * InvHeight};
+					AddQuad(Texture, Corners, UVs, Element.Color,
+							ModeOf(SampleCoverage, ECanvasBlendMode::Translucent));
+				}
+				break;
+			}
+		}
+	}
+	ReleaseUnusedImages();
+	if (Vertices.IsEmpty())
+	{
+		return;
+	}
+
+	const FIntPoint CanvasSize(List.SizeX > 0 ? List.SizeX : TargetSize.X, List.SizeY > 0 ? List.SizeY : TargetSize.Y);
+	glViewport(0, 0, TargetSize.X, TargetSize.Y);
+	glDisable(GL_DEPTH_TEST);
+	glDisable(GL_CULL_FACE);
+	glEnable(GL_BLEND);
+	glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+	Program.Use();
+	glUniform2f(Program.Uniform("CanvasScale"), 2.0f / static_cast<float>(CanvasSize.X),
+				2.0f / static_cast<float>(CanvasSize.Y));
+	glUniform1i(Program.Uniform("Image"), 0);
+	glActiveTexture(GL_TEXTURE0);
+	glBindVertexArray(VertexArray);
+	glBindBuffer(GL_ARRAY_BUFFER, VertexBuffer);
+	glBufferData(GL_ARRAY_BUFFER, Vertices.Num() * sizeof(FVertex), Vertices.GetData(), GL_STREAM_DRAW);
+	for (const FBatch& Batch : Batches)
+	{
+		glBindTexture(GL_TEXTURE_2D, Batch.Texture != 0 ? Batch.Texture : WhiteTexture);
+		glDrawArrays(GL_TRIANGLES, Batch.FirstVertex, Batch.NumVertices);
+	}
+	glBindVertexArray(0);
+	glDisable(GL_BLEND);
+}

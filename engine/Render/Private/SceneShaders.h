@@ -1,0 +1,153 @@
+#pragma once
+
+// Shaders of the scene passes. Positions arrive relative to the view origin; lighting is linear and the result
+// is tone-mapped before it reaches the sRGB target.
+namespace SceneShaders
+{
+	constexpr const char* Version = "#version 330 core\n";
+
+	constexpr const char* InstanceHeader = R"(#version 330 core
+layout(location = 0) in vec3 InPosition;
+layout(location = 1) in vec3 InNormal;
+layout(location = 2) in vec4 InModelRow0;
+layout(location = 3) in vec4 InModelRow1;
+layout(location = 4) in vec4 InModelRow2;
+layout(location = 5) in vec3 InNormalRow0;
+layout(location = 6) in vec3 InNormalRow1;
+layout(location = 7) in vec3 InNormalRow2;
+vec3 InstancePosition()
+{
+	vec4 P = vec4(InPosition, 1.0);
+	return vec3(dot(InModelRow0, P), dot(InModelRow1, P), dot(InModelRow2, P));
+}
+)";
+
+	constexpr const char* ShadowVertex = R"(
+uniform mat4 CascadeViewProjection;
+void main()
+{
+	gl_Position = CascadeViewProjection * vec4(InstancePosition(), 1.0);
+}
+)";
+
+	constexpr const char* ShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+	constexpr const char* MeshVertex = R"(
+uniform mat4 ViewProjection;
+uniform mat4 CascadeViewProjection[2];
+out vec3 WorldNormal;
+out vec4 NearShadowPosition;
+out vec4 FarShadowPosition;
+out vec4 Haze;
+void main()
+{
+	vec3 P = InstancePosition();
+	// Fog changes slowly over a surface, so it is worked out per vertex.
+	float Distance = length(P);
+	Haze = vec4(SkyColor(P / max(Distance, 1e-3) * vec3(1.0, 1.0, 0.15)), 1.0 - exp(-Distance * FogDensity));
+	WorldNormal = vec3(dot(InNormalRow0, InNormal), dot(InNormalRow1, InNormal), dot(InNormalRow2, InNormal));
+	NearShadowPosition = CascadeViewProjection[0] * vec4(P, 1.0);
+	FarShadowPosition = CascadeViewProjection[1] * vec4(P, 1.0);
+	gl_Position = ViewProjection * vec4(P, 1.0);
+}
+)";
+
+	constexpr const char* LightingCommon = R"(
+uniform vec3 SunDirection;
+uniform vec3 SunLight;
+uniform vec3 SkyZenith;
+uniform vec3 SkyHorizon;
+uniform vec3 GroundAmbient;
+uniform float SkyIntensity;
+uniform float FogDensity;
+// Colours up to 0.8 pass unchanged, so a sunlit surface shows about its own colour; brighter light rolls off
+// smoothly toward white instead of clipping.
+vec3 ToneMap(vec3 X)
+{
+	vec3 Shoulder = 0.8 + 0.2 * (1.0 - exp(-(X - 0.8) * 5.0));
+	return clamp(mix(X, Shoulder, step(vec3(0.8), X)), 0.0, 1.0);
+}
+vec3 SkyColor(vec3 Direction)
+{
+	float Up = clamp(Direction.z, -1.0, 1.0);
+	vec3 Sky = mix(SkyHorizon, SkyZenith, sqrt(max(Up, 0.0)));
+	vec3 Below = mix(SkyHorizon, GroundAmbient * 2.0, clamp(-Up * 4.0, 0.0, 1.0));
+	vec3 Base = Up >= 0.0 ? Sky : Below;
+	float Sun = max(dot(Direction, -SunDirection), 0.0);
+	return Base + SunLight * (pow(Sun, 900.0) * 4.0 + pow(Sun, 12.0) * 0.08);
+}
+)";
+
+	constexpr const char* MeshFragment = R"(
+in vec3 WorldNormal;
+in vec4 NearShadowPosition;
+in vec4 FarShadowPosition;
+in vec4 Haze;
+out vec4 OutColor;
+uniform vec3 BaseColor;
+uniform sampler2DArrayShadow ShadowMap;
+// Per cascade: the depth bias facing the sun and the extra bias at grazing light, in shadow depth units.
+uniform vec2 CascadeBias[2];
+// The near cascade is sharp around the camera; past its square the far one takes over. Each comparison filters
+// the four nearest texels.
+float SunVisibility(float Facing)
+{
+	vec3 Near = NearShadowPosition.xyz * 0.5 + 0.5;
+	bool bInNear = all(greaterThan(Near.xy, vec2(0.01))) && all(lessThan(Near.xy, vec2(0.99))) && Near.z < 1.0;
+	vec3 P = bInNear ? Near : FarShadowPosition.xyz * 0.5 + 0.5;
+	int Cascade = bInNear ? 0 : 1;
+	if (P.z >= 1.0)
+	{
+		return 1.0;
+	}
+	// Surfaces that turn away from the sun need more bias to stay clear of their own shadow.
+	P.z -= CascadeBias[Cascade].x + CascadeBias[Cascade].y * (1.0 - Facing);
+	if (!bInNear)
+	{
+		return texture(ShadowMap, vec4(P.xy, 1.0, P.z));
+	}
+	// Close to the camera a texel covers several pixels: four filtered taps smooth its steps away.
+	vec2 Texel = 0.75 / vec2(textureSize(ShadowMap, 0).xy);
+	float Sum = texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, -Texel.y), 0.0, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, -Texel.y), 0.0, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, Texel.y), 0.0, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, Texel.y), 0.0, P.z));
+	return Sum * 0.25;
+}
+void main()
+{
+	float NormalLength = length(WorldNormal);
+	vec3 N = NormalLength > 1e-6 ? WorldNormal / NormalLength : vec3(0.0, 0.0, 1.0);
+	float Facing = max(dot(N, -SunDirection), 0.0);
+	float Sun = Facing > 0.0 ? Facing * SunVisibility(Facing) : 0.0;
+	vec3 Ambient = mix(GroundAmbient, SkyZenith * 0.6 + SkyHorizon * 0.4, N.z * 0.5 + 0.5) * SkyIntensity;
+	vec3 Lit = BaseColor * (SunLight * Sun + Ambient);
+	OutColor = vec4(ToneMap(mix(Lit, Haze.rgb, Haze.a)), 1.0);
+}
+)";
+
+	constexpr const char* SkyVertex = R"(#version 330 core
+uniform vec3 ViewForward;
+uniform vec3 ViewRightScaled;
+uniform vec3 ViewUpScaled;
+out vec3 ViewRay;
+void main()
+{
+	vec2 Corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+	ViewRay = ViewForward + Corner.x * ViewRightScaled + Corner.y * ViewUpScaled;
+	// On the far plane, so that only pixels no mesh covers are shaded.
+	gl_Position = vec4(Corner, 1.0, 1.0);
+}
+)";
+
+	constexpr const char* SkyFragment = R"(
+in vec3 ViewRay;
+out vec4 OutColor;
+void main()
+{
+	OutColor = vec4(ToneMap(SkyColor(normalize(ViewRay))), 1.0);
+}
+)";
+} // namespace SceneShaders

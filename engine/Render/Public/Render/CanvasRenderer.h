@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CanvasDrawList.h"
+#include "CoreMinimal.h"
+#include "Render/GLProgram.h"
+#include <unordered_map>
+
+class UTexture2D;
+
+// Replays one frame of HUD drawing in order over the bound framebuffer. Everything is blended in linear space
+// (the target is sRGB); text is translucent, everything else keeps its blend mode.
+class FCanvasRenderer
+{
+public:
+	FCanvasRenderer() = default;
+	~FCanvasRenderer();
+	FCanvasRenderer(const FCanvasRenderer&) = delete;
+	FCanvasRenderer& operator=(const FCanvasRenderer&) = delete;
+
+	bool Initialize();
+	// The canvas' pixels map onto the TargetSize framebuffer; MaxAnisotropy limits texture filtering.
+	void Render(const FCanvasDrawList& List, FIntPoint TargetSize, int32 MaxAnisotropy);
+
+private:
+	struct FVertex
+	{
+		float X, Y, U, V, R, G, B, A, Mode;
+	};
+	struct FBatch
+	{
+		GLuint Texture = 0;
+		int32 FirstVertex = 0;
+		int32 NumVertices = 0;
+	};
+	struct FImageTexture
+	{
+		GLuint Texture = 0;
+		uint32 Revision = 0;
+		bool bSRGB = true;
+		int32 Anisotropy = 0;
+		uint64 LastUsedFrame = 0;
+	};
+
+	GLuint ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy);
+	GLuint AtlasTexture(const FFontAtlas* Atlas);
+	void AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color, float Mode);
+	void ReleaseUnusedImages();
+
+	FGLProgram Program;
+	GLuint VertexArray = 0;
+	GLuint VertexBuffer = 0;
+	GLuint WhiteTexture = 0;
+	GLuint FontTexture = 0;
+	const FFontAtlas* FontAtlasSource = nullptr;
+	uint32 FontRevision = 0;
+	FIntPoint FontAtlasSize = FIntPoint(0, 0);
+	// By object id, which is never reused, so a new texture cannot inherit a dead one's upload.
+	std::unordered_map<uint32, FImageTexture> Images;
+	TArray<FVertex> Vertices;
+	TArray<FBatch> Batches;
+	uint64 FrameNumber = 0;
+};

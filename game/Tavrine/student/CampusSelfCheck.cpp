@@ -1,0 +1,130 @@
+#include "student/CampusSelfCheck.h"
+
+#include "Dom/JsonObject.h"
+#include "GameFramework/CharacterMovementComponent.h"
+#include "HAL/IConsoleManager.h"
+#include "HAL/PlatformMisc.h"
+#include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/Parse.h"
+#include "student/CampusStudent.h"
+
+namespace
+{
+	struct FCheckScriptStep
+	{
+		const TCHAR* Keys;
+		int32 Frames;
+	};
+
+	// Settle, try the three presets, teleport to the west canteen and ride west with boost, brake, get off,
+	// then take the map to two gate places and walk through their gates.
+	const FCheckScriptStep CheckScript[] = {
+		{TEXT(""), 24}, {TEXT("!"), 8},	   {TEXT("@"), 8},	 {TEXT("#"), 8},  {TEXT("7"), 15},
+		{TEXT("E"), 9}, {TEXT("W+"), 213}, {TEXT("_"), 52},	 {TEXT("E"), 10}, {TEXT("M"), 10},
+		{TEXT("?"), 8}, {TEXT("6"), 12},   {TEXT("W"), 125}, {TEXT(""), 36},  {TEXT("M"), 7},
+		{TEXT("?"), 8}, {TEXT("7"), 14},   {TEXT("W"), 149}, {TEXT(""), 45},
+	};
+
+	// The bit of QualityBits that a preset step earns when it left its value in "r.ScreenPercentage"; 0 for any
+	// other step.
+	int32 GetVerifiedQualityBit(const FString& Keys)
+	{
+		struct FPresetCheck
+		{
+			const TCHAR* Keys;
+			float ScreenPercentage;
+			int32 Bit;
+		};
+		static const FPresetCheck Checks[] = {{TEXT("!"), 125.0f, 1}, {TEXT("@"), 100.0f, 2}, {TEXT("#"), 80.0f, 4}};
+
+		const IConsoleVariable* ScreenPercentage =
+			IConsoleManager::Get().FindConsoleVariable(TEXT("r.ScreenPercentage"));
+		for (const FPresetCheck& Check : Checks)
+		{
+			if (ScreenPercentage != nullptr && Keys == Check.Keys &&
+				ScreenPercentage->GetFloat() == Check.ScreenPercentage)
+			{
+				return Check.Bit;
+			}
+		}
+		return 0;
+	}
+} // namespace
+
+void AddCheckStep(ACampusStudent& Student, const FString& Keys, int32 Frames)
+{
+	const TSharedRef<FJsonObject> Step = MakeShared<FJsonObject>();
+	Step->SetStringField(TEXT("keys"), Keys);
+	Step->SetNumberField(TEXT("frames"), static_cast<double>(Frames));
+	Student.CheckSteps.Add(MakeShared<FJsonValueObject>(Step));
+}
+
+FString GetCheckStepKeys(const TSharedPtr<FJsonValue>& Step)
+{
+	const TSharedPtr<FJsonObject> Object = Step ? Step->AsObject() : nullptr;
+	FString Keys;
+	if (Object)
+	{
+		Object->TryGetStringField(TEXT("keys"), Keys);
+	}
+	return Keys;
+}
+
+int32 GetCheckStepFrames(const TSharedPtr<FJsonValue>& Step)
+{
+	const TSharedPtr<FJsonObject> Object = Step ? Step->AsObject() : nullptr;
+	return Object ? Object->GetIntegerField(TEXT("frames")) : 0;
+}
+
+void ACampusStudent::SetupSelfCheck()
+{
+	if (!FParse::Param(FCommandLine::Get(), TEXT("CampusCheck")))
+	{
+		return;
+	}
+	bCheckMode = true;
+	bCheckRunning = true;
+
+	// Counted in frames, the run must not depend on how fast the machine draws them.
+	FApp::SetFixedDeltaTime(1.0 / 30.0);
+	FApp::SetUseFixedTimeStep(true);
+
+	for (const FCheckScriptStep& Step : CheckScript)
+	{
+		AddCheckStep(*this, Step.Keys, Step.Frames);
+	}
+	RemoveCheckReport();
+}
+
+void ACampusStudent::UpdateSelfCheck(float DeltaTime)
+{
+	if (CheckStep < 0 || CheckStep >= CheckSteps.Num())
+	{
+		return;
+	}
+	++CheckFrames;
+	// Any stop against an obstacle or any moment in the air means the route is not what the check expects.
+	if (bBlocked || GetCharacterMovement()->IsFalling())
+	{
+		bCheckBlocked = true;
+	}
+
+	const TSharedPtr<FJsonValue>& Step = CheckSteps[CheckStep];
+	++CheckStepFrame;
+	if (CheckStepFrame < GetCheckStepFrames(Step))
+	{
+		return;
+	}
+
+	QualityBits |= GetVerifiedQualityBit(GetCheckStepKeys(Step));
+	++CheckStep;
+	CheckStepFrame = 0;
+	PlayCheckKeys();
+
+	if (CheckStep >= CheckSteps.Num())
+	{
+		WriteCheckReport(*this);
+		FPlatformMisc::RequestExit(false, TEXT("CampusSelfCheck"));
+	}
+}

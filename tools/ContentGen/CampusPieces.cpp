@@ -1,0 +1,129 @@
+#include "CampusPieces.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ContentGen
+{
+	FBlock MakeBlock(const std::string& Name, EBlockKind Kind, const std::string& Material, const FFrameRect& Rect,
+					 double Bottom, double Top, bool bSolid)
+	{
+		const FVec2 LocalCentre = (Rect.Min + Rect.Max) * 0.5;
+		const FVec2 Centre = Rect.Origin + RotateYaw(LocalCentre, Rect.Yaw);
+		FBlock Block;
+		Block.Name = Name;
+		Block.Kind = Kind;
+		Block.Folder = Kind == EBlockKind::Housing ? "Gates" : "Blocks";
+		Block.Material = Material;
+		Block.Center = {Centre.X * 100.0, Centre.Y * 100.0, (Bottom + Top) * 50.0};
+		Block.Size = {(Rect.Max.X - Rect.Min.X) * 100.0, (Rect.Max.Y - Rect.Min.Y) * 100.0, (Top - Bottom) * 100.0};
+		Block.Yaw = Rect.Yaw;
+		Block.bSolid = bSolid;
+		return Block;
+	}
+
+	FBlock MakeBeam(const std::string& Name, EBlockKind Kind, const std::string& Material, FVec2 From, FVec2 To,
+					double Width, double Bottom, double Top, bool bSolid)
+	{
+		const FVec2 Span = To - From;
+		const double Yaw = std::atan2(Span.Y, Span.X) * 180.0 / Pi;
+		const double Half = Length(Span) * 0.5;
+		const FFrameRect Rect{(From + To) * 0.5, Yaw, {-Half, -Width * 0.5}, {Half, Width * 0.5}};
+		return MakeBlock(Name, Kind, Material, Rect, Bottom, Top, bSolid);
+	}
+
+	void AddTree(FCampusModel& Model, FVec2 At, double Ground)
+	{
+		const long Count = std::count_if(Model.Blocks.begin(), Model.Blocks.end(),
+										 [](const FBlock& Block) { return Block.Kind == EBlockKind::Tree; });
+		const std::string Name = "Tree" + std::to_string(Count / 2);
+		Model.Blocks.push_back(MakeBlock(Name + "_Trunk", EBlockKind::Tree, "Trunk",
+										 {At, 0.0, {-0.18, -0.18}, {0.18, 0.18}}, Ground, Ground + 2.6, true));
+		// Foliage is drawn, not collided with: it hangs above head height.
+		Model.Blocks.push_back(MakeBlock(Name + "_Crown", EBlockKind::Tree, "Crown",
+										 {At, 45.0 * static_cast<double>(Count % 4), {-1.6, -1.6}, {1.6, 1.6}},
+										 Ground + 2.3, Ground + 6.0, false));
+	}
+
+	namespace
+	{
+		// A face of a building rectangle, in the building's frame.
+		struct FFace
+		{
+			FVec2 Start;   // the face's western or northern end
+			FVec2 Along;   // unit direction along the face
+			FVec2 Outward; // unit normal out of the building
+			double Span = 0.0;
+		};
+
+		FFace Face(const FFrameRect& Rect, char Side)
+		{
+			const double Width = Rect.Max.X - Rect.Min.X;
+			const double Depth = Rect.Max.Y - Rect.Min.Y;
+			switch (Side)
+			{
+				case 'N':
+					return {{Rect.Min.X, Rect.Min.Y}, {1, 0}, {0, -1}, Width};
+				case 'S':
+					return {{Rect.Min.X, Rect.Max.Y}, {1, 0}, {0, 1}, Width};
+				case 'W':
+					return {{Rect.Min.X, Rect.Min.Y}, {0, 1}, {-1, 0}, Depth};
+				default:
+					return {{Rect.Max.X, Rect.Min.Y}, {0, 1}, {1, 0}, Depth};
+			}
+		}
+
+		// A decoration box standing proud of a face: from At − Half to At + Half along it, Out deep.
+		FBlock FacePiece(const std::string& Name, const std::string& Material, const FFrameRect& Building,
+						 const FFace& Side, double At, double Half, double Out, double Bottom, double Top)
+		{
+			const FVec2 A = Side.Start + Side.Along * (At - Half);
+			const FVec2 B = Side.Start + Side.Along * (At + Half) + Side.Outward * Out;
+			FFrameRect Rect{Building.Origin,
+							Building.Yaw,
+							{std::min(A.X, B.X), std::min(A.Y, B.Y)},
+							{std::max(A.X, B.X), std::max(A.Y, B.Y)}};
+			return MakeBlock(Name, EBlockKind::Facade, Material, Rect, Bottom, Top, false);
+		}
+	} // namespace
+
+	void AddBuilding(FCampusModel& Model, const FLayoutBuilding& Building, int Index)
+	{
+		const std::string Name = "Building" + std::to_string(Index);
+		const FFrameRect& Rect = Building.Rect;
+		Model.Blocks.push_back(
+			MakeBlock(Name, EBlockKind::Building, Building.Material, Rect, Building.Bottom, Building.Height, true));
+		FFrameRect Roof = Rect;
+		Roof.Min = Roof.Min + FVec2{0.3, 0.3};
+		Roof.Max = Roof.Max - FVec2{0.3, 0.3};
+		Model.Blocks.push_back(
+			MakeBlock(Name + "_Roof", EBlockKind::Facade, "Roof", Roof, Building.Height, Building.Height + 0.4, false));
+
+		// Window bands, one per storey, on every face long enough to carry one.
+		int Band = 0;
+		for (char Side : {'N', 'S', 'W', 'E'})
+		{
+			const FFace Wall = Face(Rect, Side);
+			if (Wall.Span < 3.0)
+			{
+				continue;
+			}
+			for (double Sill = Building.Bottom + 1.1; Sill + 1.5 <= Building.Height - 0.5; Sill += 3.6)
+			{
+				Model.Blocks.push_back(FacePiece(Name + "_Windows" + std::to_string(Band++), "Glass", Rect, Wall,
+												 Wall.Span * 0.5, Wall.Span * 0.5 - 1.0, 0.08, Sill, Sill + 1.5));
+			}
+		}
+		for (size_t Door = 0; Door < Building.Entrances.size(); ++Door)
+		{
+			const FLayoutEntrance& Entrance = Building.Entrances[Door];
+			const FFace Wall = Face(Rect, Entrance.Side);
+			const std::string DoorName = Name + "_Entrance" + std::to_string(Door);
+			const double Half = Entrance.Width * 0.5;
+			Model.Blocks.push_back(FacePiece(DoorName, "Door", Rect, Wall, Entrance.At, Half, 0.12, Building.Bottom,
+											 Building.Bottom + 2.6));
+			Model.Blocks.push_back(FacePiece(DoorName + "_Canopy", "Canopy", Rect, Wall, Entrance.At, Half + 0.6, 1.6,
+											 Building.Bottom + 2.9, Building.Bottom + 3.2));
+		}
+	}
+} // namespace ContentGen
