@@ -17,13 +17,28 @@ namespace
 		int32 Frames;
 	};
 
-	// Settle, try the three presets, teleport to the west canteen and ride west with boost, brake, get off,
-	// then take the map to two gate places and walk through their gates.
+	// One pass over what a visitor does: presets, a teleport, a ride with boost and braking, the guide map and
+	// two walks through gates. The lengths leave every action time to settle before the next.
 	const FCheckScriptStep CheckScript[] = {
-		{TEXT(""), 24}, {TEXT("!"), 8},	   {TEXT("@"), 8},	 {TEXT("#"), 8},  {TEXT("7"), 15},
-		{TEXT("E"), 9}, {TEXT("W+"), 213}, {TEXT("_"), 52},	 {TEXT("E"), 10}, {TEXT("M"), 10},
-		{TEXT("?"), 8}, {TEXT("6"), 12},   {TEXT("W"), 125}, {TEXT(""), 36},  {TEXT("M"), 7},
-		{TEXT("?"), 8}, {TEXT("7"), 14},   {TEXT("W"), 149}, {TEXT(""), 45},
+		{TEXT(""), 24},	   // settle at place 0
+		{TEXT("!"), 8},	   // preset 1
+		{TEXT("@"), 8},	   // preset 2
+		{TEXT("#"), 8},	   // preset 3
+		{TEXT("7"), 15},   // map closed: place 6, the west canteen
+		{TEXT("E"), 9},	   // get on its moped
+		{TEXT("W+"), 213}, // ride west with boost
+		{TEXT("_"), 52},   // brake to a stop
+		{TEXT("E"), 10},   // get off
+		{TEXT("M"), 10},   // open the map, which loads the guide picture
+		{TEXT("?"), 8},	   // page 2
+		{TEXT("6"), 12},   // place 21, the old south gate
+		{TEXT("W"), 125},  // walk through its gate
+		{TEXT(""), 36},	   // stand
+		{TEXT("M"), 7},	   // the map again, on page 1
+		{TEXT("?"), 8},	   // page 2
+		{TEXT("7"), 14},   // place 22, the bridgehead
+		{TEXT("W"), 149},  // walk through its gate
+		{TEXT(""), 45},	   // stand; the report follows
 	};
 
 	// The bit of QualityBits that a preset step earns when it left its value in "r.ScreenPercentage"; 0 for any
