@@ -1,14 +1,13 @@
 #include "Render/CanvasRenderer.h"
 
+#include "CanvasShaders.h"
 #include "Engine/Texture2D.h"
 #include <cmath>
+#include <string>
 
 namespace
 {
-	// How a canvas vertex is coloured: Sample x 4 + blend mode.
-	constexpr float SampleNone = 0.0f;
-	constexpr float SampleImage = 1.0f;
-	constexpr float SampleCoverage = 2.0f;
+	using namespace CanvasShaders;
 
 	float ModeOf(float Sample, ECanvasBlendMode::Type Blend)
 	{
@@ -16,68 +15,6 @@ namespace
 	}
 
 	constexpr uint64 FramesKeptUnused = 600;
-
-	constexpr const char* CanvasVertex = R"(#version 330 core
-layout(location = 0) in vec2 InPosition;
-layout(location = 1) in vec2 InTexCoord;
-layout(location = 2) in vec4 InColor;
-layout(location = 3) in float InMode;
-uniform vec2 CanvasScale;
-out vec2 TexCoord;
-out vec4 Color;
-flat out int Mode;
-void main()
-{
-	TexCoord = InTexCoord;
-	Color = InColor;
-	Mode = int(InMode + 0.5);
-	gl_Position = vec4(InPosition.x * CanvasScale.x - 1.0, 1.0 - InPosition.y * CanvasScale.y, 0.0, 1.0);
-}
-)";
-
-	// The output is premultiplied, so one blend state serves every mode: additive is premultiplied with no
-	// coverage of what lies below.
-	constexpr const char* CanvasFragment = R"(#version 330 core
-in vec2 TexCoord;
-in vec4 Color;
-flat in int Mode;
-uniform sampler2D Image;
-out vec4 OutColor;
-void main()
-{
-	int Sample = Mode / 4;
-	int Blend = Mode - Sample * 4;
-	vec4 C = Color;
-	if (Sample == 1)
-	{
-		C *= texture(Image, TexCoord);
-	}
-	else if (Sample == 2)
-	{
-		C.a *= texture(Image, TexCoord).r;
-	}
-	if (Blend == 0)
-	{
-		OutColor = vec4(C.rgb, 1.0);
-	}
-	else if (Blend == 1)
-	{
-		if (C.a < 0.5)
-		{
-			discard;
-		}
-		OutColor = vec4(C.rgb, 1.0);
-	}
-	else if (Blend == 2)
-	{
-		OutColor = vec4(C.rgb * C.a, C.a);
-	}
-	else
-	{
-		OutColor = vec4(C.rgb * C.a, 0.0);
-	}
-}
-)";
 
 	GLint SupportedAnisotropy()
 	{
@@ -98,7 +35,6 @@ FCanvasRenderer::~FCanvasRenderer()
 	{
 		glDeleteTextures(1, &Pair.second.Texture);
 	}
-	glDeleteTextures(1, &WhiteTexture);
 	glDeleteTextures(1, &FontTexture);
 	glDeleteBuffers(1, &VertexBuffer);
 	glDeleteVertexArrays(1, &VertexArray);
@@ -106,7 +42,10 @@ FCanvasRenderer::~FCanvasRenderer()
 
 bool FCanvasRenderer::Initialize()
 {
-	if (!Program.Build("canvas", CanvasVertex, CanvasFragment))
+	const std::string Plain = std::string(BlendCommon) + PlainFragment;
+	const std::string Sampled = std::string(BlendCommon) + SampledFragment;
+	if (!PlainProgram.Build("canvas shapes", Vertex, Plain.c_str()) ||
+		!SampledProgram.Build("canvas images", Vertex, Sampled.c_str()))
 	{
 		return false;
 	}
@@ -124,26 +63,23 @@ bool FCanvasRenderer::Initialize()
 	glEnableVertexAttribArray(3);
 	glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, Stride, reinterpret_cast<const void*>(offsetof(FVertex, Mode)));
 	glBindVertexArray(0);
-
-	const uint8 White[4] = {255, 255, 255, 255};
-	glGenTextures(1, &WhiteTexture);
-	glBindTexture(GL_TEXTURE_2D, WhiteTexture);
-	glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, White);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 	return true;
 }
 
-GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy)
+FCanvasRenderer::FImageTexture* FCanvasRenderer::ImageTexture(const UTexture2D& Texture)
 {
 	const int32 Width = Texture.GetSizeX();
 	const int32 Height = Texture.GetSizeY();
 	if (Width <= 0 || Height <= 0 || Texture.GetPixels().Num() < Width * Height * 4)
 	{
-		return 0;
+		return nullptr;
 	}
 	FImageTexture& Entry = Images[Texture.GetUniqueID()];
-	Entry.LastUsedFrame = FrameNumber;
+	if (Entry.LastUsedFrame != FrameNumber)
+	{
+		Entry.LastUsedFrame = FrameNumber;
+		Entry.FrameStretch = 1.0;
+	}
 	if (Entry.Texture == 0 || Entry.Revision != Texture.GetRevision() || Entry.bSRGB != Texture.SRGB)
 	{
 		if (Entry.Texture == 0)
@@ -163,18 +99,36 @@ GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotr
 		Entry.bSRGB = Texture.SRGB;
 		Entry.Anisotropy = 0;
 	}
+	return &Entry;
+}
+
+void FCanvasRenderer::ApplyAnisotropy(int32 MaxAnisotropy)
+{
+	// The filter never takes more taps than the footprint is uneven, so asking for more than this frame's
+	// quads stretch a picture changes nothing on screen; a software rasteriser still pays for the higher
+	// setting on every texel.
 	static const GLint MaxSupported = SupportedAnisotropy();
-	const GLint Anisotropy = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
-	if (Entry.Anisotropy != Anisotropy)
+	const GLint Limit = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
+	for (auto& Pair : Images)
 	{
-		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
-		if (MaxSupported > 1)
+		FImageTexture& Entry = Pair.second;
+		if (Entry.LastUsedFrame != FrameNumber)
 		{
-			glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
+			continue;
 		}
-		Entry.Anisotropy = Anisotropy;
+		// A hair of slack, so that rounding does not turn an even stretch into two taps.
+		const double Needed = std::ceil(Entry.FrameStretch - 1.0e-3);
+		const GLint Anisotropy = Needed >= Limit ? Limit : FMath::Max<GLint>(1, static_cast<GLint>(Needed));
+		if (Entry.Anisotropy != Anisotropy)
+		{
+			glBindTexture(GL_TEXTURE_2D, Entry.Texture);
+			if (MaxSupported > 1)
+			{
+				glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
+			}
+			Entry.Anisotropy = Anisotropy;
+		}
 	}
-	return Entry.Texture;
 }
 
 GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
@@ -208,17 +162,9 @@ GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
 void FCanvasRenderer::AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color,
 							  float Mode)
 {
-	// Untextured quads join whatever batch is open; the sampler is not read for them.
-	if (Batches.IsEmpty() || (Texture != 0 && Batches.Last().Texture != Texture))
+	if (Batches.IsEmpty() || Batches.Last().Texture != Texture)
 	{
-		if (!Batches.IsEmpty() && Batches.Last().Texture == 0)
-		{
-			Batches.Last().Texture = Texture;
-		}
-		else
-		{
-			Batches.Add({Texture, Vertices.Num(), 0});
-		}
+		Batches.Add({Texture, Vertices.Num(), 0});
 	}
 	// Corners go top left, top right, bottom right, bottom left; UVs are U0, V0, U1, V1.
 	const float U[4] = {UVs[0], UVs[2], UVs[2], UVs[0]};
@@ -249,7 +195,7 @@ void FCanvasRenderer::ReleaseUnusedImages()
 
 void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, int32 MaxAnisotropy)
 {
-	if (!Program.IsValid())
+	if (!PlainProgram.IsValid() || !SampledProgram.IsValid())
 	{
 		return;
 	}
@@ -289,11 +235,19 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 			}
 			case ECanvasElement::Texture:
 			{
-				const GLuint Texture = Element.Texture ? ImageTexture(*Element.Texture, MaxAnisotropy) : 0;
-				if (Texture == 0)
+				FImageTexture* Image = Element.Texture ? ImageTexture(*Element.Texture) : nullptr;
+				if (!Image)
 				{
 					break;
 				}
+				// Texels per pixel along the quad's two sides; rotating the quad does not change them.
+				const double AlongU = FMath::Abs(Element.UL * Element.Texture->GetSizeX() / Element.Width);
+				const double AlongV = FMath::Abs(Element.VL * Element.Texture->GetSizeY() / Element.Height);
+				const double Finer = FMath::Min(AlongU, AlongV);
+				// A picture squeezed to nothing along one side is as uneven as it gets.
+				const bool bMeasurable = Finer > 0.0 && FMath::IsFinite(AlongU) && FMath::IsFinite(AlongV);
+				Image->FrameStretch =
+					FMath::Max(Image->FrameStretch, bMeasurable ? FMath::Max(AlongU, AlongV) / Finer : UE_BIG_NUMBER);
 				const FVector2D Pivot(Element.X + Element.Pivot.X * Element.Width,
 									  Element.Y + Element.Pivot.Y * Element.Height);
 				const double Radians = FMath::DegreesToRadians(static_cast<double>(Element.Rotation));
@@ -309,7 +263,7 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 					Corner = Pivot + FVector2D(D.X * Cos - D.Y * Sin, D.X * Sin + D.Y * Cos);
 				}
 				const float UVs[4] = {Element.U, Element.V, Element.U + Element.UL, Element.V + Element.VL};
-				AddQuad(Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
+				AddQuad(Image->Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
 				break;
 			}
 			case ECanvasElement::Text:
@@ -342,24 +296,42 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 	{
 		return;
 	}
-
-	const FIntPoint CanvasSize(List.SizeX > 0 ? List.SizeX : TargetSize.X, List.SizeY > 0 ? List.SizeY : TargetSize.Y);
+	ApplyAnisotropy(MaxAnisotropy);
 	glViewport(0, 0, TargetSize.X, TargetSize.Y);
+	DrawBatches(FIntPoint(List.SizeX > 0 ? List.SizeX : TargetSize.X, List.SizeY > 0 ? List.SizeY : TargetSize.Y));
+}
+
+void FCanvasRenderer::DrawBatches(FIntPoint CanvasSize)
+{
 	glDisable(GL_DEPTH_TEST);
 	glDisable(GL_CULL_FACE);
 	glEnable(GL_BLEND);
 	glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-	Program.Use();
-	glUniform2f(Program.Uniform("CanvasScale"), 2.0f / static_cast<float>(CanvasSize.X),
-				2.0f / static_cast<float>(CanvasSize.Y));
-	glUniform1i(Program.Uniform("Image"), 0);
+	const float ScaleX = 2.0f / static_cast<float>(CanvasSize.X);
+	const float ScaleY = 2.0f / static_cast<float>(CanvasSize.Y);
+	for (const FGLProgram* Program : {&PlainProgram, &SampledProgram})
+	{
+		Program->Use();
+		glUniform2f(Program->Uniform("CanvasScale"), ScaleX, ScaleY);
+	}
+	glUniform1i(SampledProgram.Uniform("Image"), 0);
 	glActiveTexture(GL_TEXTURE0);
 	glBindVertexArray(VertexArray);
 	glBindBuffer(GL_ARRAY_BUFFER, VertexBuffer);
 	glBufferData(GL_ARRAY_BUFFER, Vertices.Num() * sizeof(FVertex), Vertices.GetData(), GL_STREAM_DRAW);
+	const FGLProgram* Current = &SampledProgram;
 	for (const FBatch& Batch : Batches)
 	{
-		glBindTexture(GL_TEXTURE_2D, Batch.Texture != 0 ? Batch.Texture : WhiteTexture);
+		const FGLProgram* Wanted = Batch.Texture != 0 ? &SampledProgram : &PlainProgram;
+		if (Wanted != Current)
+		{
+			Wanted->Use();
+			Current = Wanted;
+		}
+		if (Batch.Texture != 0)
+		{
+			glBindTexture(GL_TEXTURE_2D, Batch.Texture);
+		}
 		glDrawArrays(GL_TRIANGLES, Batch.FirstVertex, Batch.NumVertices);
 	}
 	glBindVertexArray(0);

@@ -8,7 +8,8 @@
 class UTexture2D;
 
 // Replays one frame of HUD drawing in order over the bound framebuffer. Everything is blended in linear space
-// (the target is sRGB); text is translucent, everything else keeps its blend mode.
+// (the target is sRGB); text is translucent, everything else keeps its blend mode. All quads of a frame go into
+// one vertex buffer, drawn in runs that share a program and a texture.
 class FCanvasRenderer
 {
 public:
@@ -26,6 +27,7 @@ private:
 	{
 		float X, Y, U, V, R, G, B, A, Mode;
 	};
+	// A run of quads drawn in one call: plain shapes when Texture is 0, else pictures or text on Texture.
 	struct FBatch
 	{
 		GLuint Texture = 0;
@@ -37,19 +39,23 @@ private:
 		GLuint Texture = 0;
 		uint32 Revision = 0;
 		bool bSRGB = true;
+		// The filter's anisotropy as set, and the most this frame's quads stretch the picture unevenly.
 		int32 Anisotropy = 0;
+		double FrameStretch = 1.0;
 		uint64 LastUsedFrame = 0;
 	};
 
-	GLuint ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy);
+	FImageTexture* ImageTexture(const UTexture2D& Texture);
 	GLuint AtlasTexture(const FFontAtlas* Atlas);
 	void AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color, float Mode);
+	void ApplyAnisotropy(int32 MaxAnisotropy);
 	void ReleaseUnusedImages();
+	void DrawBatches(FIntPoint CanvasSize);
 
-	FGLProgram Program;
+	FGLProgram PlainProgram;
+	FGLProgram SampledProgram;
 	GLuint VertexArray = 0;
 	GLuint VertexBuffer = 0;
-	GLuint WhiteTexture = 0;
 	GLuint FontTexture = 0;
 	const FFontAtlas* FontAtlasSource = nullptr;
 	uint32 FontRevision = 0;

@@ -1,0 +1,16 @@
+# Runs the game's scripted self-check headless on the generated campus; passes when the report it writes says ok=1.
+# Usage: cmake -DGAME=<Tavrine executable> -DSAVED_DIR=<directory for the report> -P SelfCheckRun.cmake
+file(REMOVE_RECURSE "${SAVED_DIR}")
+execute_process(COMMAND "${GAME}" -nullrhi -CampusCheck "-SavedDir=${SAVED_DIR}" RESULT_VARIABLE Result)
+if(NOT Result EQUAL 0)
+	message(FATAL_ERROR "the game ended with ${Result}")
+endif()
+set(Report "${SAVED_DIR}/CampusCheck06.txt")
+if(NOT EXISTS "${Report}")
+	message(FATAL_ERROR "the run wrote no report")
+endif()
+file(READ "${Report}" Line)
+if(NOT Line MATCHES "^ok=1 ")
+	message(FATAL_ERROR "the self-check failed: ${Line}")
+endif()
+message(STATUS "${Line}")
