@@ -228,3 +228,45 @@ TEST(RenderCanvas, TextureBlendModes)
 		ExpectPixelNear(PixelAt(Pixels, CanvasSize, 30, 30), Case.TopLeft, Case.What);
 	}
 }
+
+// Pictures, shapes and text are drawn in runs of their own; whatever the runs, a later element paints over an
+// earlier one.
+TEST(RenderCanvas, LaterElementsPaintOverEarlierOnesOfAnyKind)
+{
+	SKIP_WITHOUT_DISPLAY();
+	UTexture2D* Texture = NewObject<UTexture2D>();
+	Texture->SetImage(MakeQuadrantImage());
+	FFontAtlas Atlas;
+	Atlas.Width = Atlas.Height = 16;
+	Atlas.Coverage.SetNum(16 * 16);
+	// A 4 x 4 glyph at (2, 2), all ink.
+	for (int32 Y = 2; Y < 6; ++Y)
+	{
+		for (int32 X = 2; X < 6; ++X)
+		{
+			Atlas.Coverage[Y * 16 + X] = 255;
+		}
+	}
+	Atlas.Revision = 1;
+	FCanvasDrawList List;
+	List.Reset(CanvasSize.X, CanvasSize.Y);
+	List.Atlas = &Atlas;
+	List.Elements.Add(MakeTextureElement(Texture, ECanvasBlendMode::Opaque));
+	List.Elements.Add(MakeRect(30, 30, 10, 10, FLinearColor(0, 1, 0)));
+	FCanvasElement Text;
+	Text.Kind = ECanvasElement::Text;
+	Text.Color = FLinearColor(0, 0, 1);
+	Text.Glyphs.Add({32.0f, 32.0f, 4.0f, 4.0f, 2, 2});
+	List.Elements.Add(Text);
+	List.Elements.Add(MakeRect(34, 34, 4, 4, FLinearColor::White));
+	FCanvasElement Again = MakeTextureElement(Texture, ECanvasBlendMode::Opaque);
+	Again.X = Again.Y = 37;
+	Again.Width = Again.Height = 8;
+	List.Elements.Add(Again);
+	const TArray<uint8> Pixels = FRenderTestWindow::Get().Render(nullptr, List, CanvasSize);
+	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 25, 25), FColor(255, 0, 0), "the picture");
+	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 31, 31), FColor(0, 255, 0), "a rectangle over the picture");
+	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 32, 33), FColor(0, 0, 255), "text over the rectangle");
+	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 35, 35), FColor(255, 255, 255), "a rectangle over the text");
+	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 38, 38), FColor(255, 0, 0), "the picture again, over them all");
+}

@@ -106,6 +106,26 @@ TEST(RenderScene, DrawsInstancesOfOneMeshInOneCall)
 	EXPECT_EQ(Stats.NumDrawCalls, 2);
 }
 
+// Geometry replaced in place, or a new mesh made where a freed one lay, has the same address and sizes as the
+// old; the picture must show the new geometry, not the old one's buffers.
+TEST(RenderScene, RedrawsGeometryReplacedAtTheSameAddress)
+{
+	SKIP_WITHOUT_DISPLAY();
+	FStaticMeshRenderData Box = MakeBoxMesh(FVector(10.0), FLinearColor(1, 0, 0));
+	FSceneDescription Scene = MakeScene(FVector::ZeroVector, FRotator::ZeroRotator, 90.0f);
+	Scene.Meshes.Add(Place(Box, FVector(400, 0, 0)));
+	// On the near face of the large box only.
+	const FIntPoint Probe = ProjectToPixel(Scene, FVector(300, 80, 0), ViewSize);
+	const auto IsRed = [&Probe](const TArray<uint8>& Pixels)
+	{
+		const FRenderPixel Pixel = PixelAt(Pixels, ViewSize, Probe.X, Probe.Y);
+		return Pixel.R > Pixel.G + 20;
+	};
+	EXPECT_FALSE(IsRed(FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize))) << "small box";
+	Box = MakeBoxMesh(FVector(100.0), FLinearColor(1, 0, 0));
+	EXPECT_TRUE(IsRed(FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize))) << "large box";
+}
+
 // A hidden part that still casts its shadow (a first-person head) leaves the shadow and is not drawn, near the
 // camera and far from it.
 TEST(RenderScene, SunShadowsFollowVisibilityAndCastShadow)

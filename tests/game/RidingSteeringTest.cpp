@@ -121,3 +121,19 @@ TEST(RidingSteering, CameraSwingsBackBehindTheRideAfterTheMouseRests)
 		EXPECT_NEAR(Student.ViewYaw, Case.Expected, 1e-4);
 	}
 }
+
+TEST(RidingSteering, ARideWithoutAKindRollsStraight)
+{
+	// No geometry, so no wheelbase for the bicycle rule: it must not turn at a made-up rate or lose its heading.
+	FRidingTestWorld Test;
+	ACampusRide* Kindless = Test.World->SpawnActor<ACampusRide>(FVector(400.0, 0.0, 0.25), FRotator::ZeroRotator);
+	FCampusStudentTestAccess::Riding(*Test.Student) = Kindless;
+	for (int32 I = 0; I < 10; ++I)
+	{
+		Test.Step(MakeRideInput(1.0f, 1.0f), 0.1f);
+	}
+	EXPECT_FLOAT_EQ(Test.Student->RideSpeed, 605.0f);
+	EXPECT_EQ(Test.Student->GetActorRotation().Yaw, 0.0);
+	EXPECT_EQ(Test.Student->SteerAngle, 0.0f);
+	EXPECT_EQ(Test.Student->Lean, 0.0f);
+}

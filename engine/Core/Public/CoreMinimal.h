@@ -1,11 +1,11 @@
 #pragma once
 
 // The basic types every engine and game file uses.
-#include "CoreTypes.h"
 #include "Containers/Array.h"
 #include "Containers/Map.h"
 #include "Containers/Set.h"
 #include "Containers/UnrealString.h"
+#include "CoreTypes.h"
 #include "Internationalization/Text.h"
 #include "Logging/LogMacros.h"
 #include "Math/MathFwd.h"

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <epoxy/gl.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
 
 namespace
 {
@@ -60,6 +63,21 @@ namespace
 							"-nullrhi to play without one");
 		}
 		return false;
+	}
+
+	// The OpenGL driver keeps a few one-off allocations in its own globals and is unloaded when video stops,
+	// before the leak checker runs, which then reports them as lost and cannot even name the driver. Sanitizer
+	// builds therefore keep the driver, found by one of its static strings, loaded until the program ends.
+	void KeepDriverLoadedForLeakCheck()
+	{
+#if defined(__SANITIZE_ADDRESS__)
+		Dl_info Driver;
+		const void* VendorName = glGetString(GL_VENDOR);
+		if (VendorName && dladdr(VendorName, &Driver) && Driver.dli_fname)
+		{
+			dlopen(Driver.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+		}
+#endif
 	}
 } // namespace
 
@@ -127,6 +145,7 @@ bool FSdlGLWindow::Open(const FPlatformSettings& Settings, FString& OutError)
 	}
 	SDL_GL_MakeCurrent(Window, static_cast<SDL_GLContext>(Context));
 	SDL_GL_SetSwapInterval(1);
+	KeepDriverLoadedForLeakCheck();
 	return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Engine/StaticMeshRenderData.h"
 #include "SceneInstanceLayout.h"
+#include <functional>
+#include <string_view>
 
 namespace
 {
@@ -71,6 +73,16 @@ void FMeshBufferCache::Upload(const FStaticMeshRenderData& Mesh, FEntry& Entry)
 	Entry.NumIndices = Mesh.Indices.Num();
 }
 
+uint32 FMeshBufferCache::Fingerprint(const FStaticMeshRenderData& Mesh)
+{
+	const auto Bytes = [](const auto& Array)
+	{
+		return static_cast<uint32>(std::hash<std::string_view>()(
+			std::string_view(reinterpret_cast<const char*>(Array.GetData()), Array.Num() * sizeof(*Array.GetData()))));
+	};
+	return HashCombine(HashCombine(Bytes(Mesh.Positions), Bytes(Mesh.Normals)), Bytes(Mesh.Indices));
+}
+
 const FMeshBufferCache::FEntry* FMeshBufferCache::Bind(const FStaticMeshRenderData& Mesh, uint64 Frame)
 {
 	if (Mesh.Positions.IsEmpty() || Mesh.Indices.Num() < 3)
@@ -78,15 +90,17 @@ const FMeshBufferCache::FEntry* FMeshBufferCache::Bind(const FStaticMeshRenderDa
 		return nullptr;
 	}
 	FEntry& Entry = Entries[&Mesh];
-	if (Entry.VertexArray == 0 || Entry.NumVertices != Mesh.Positions.Num() || Entry.NumIndices != Mesh.Indices.Num())
+	if (Entry.VertexArray == 0 || Entry.LastUsedFrame != Frame)
 	{
-		Release(Entry);
-		Upload(Mesh, Entry);
+		const uint32 Current = Fingerprint(Mesh);
+		if (Entry.VertexArray == 0 || Entry.Fingerprint != Current)
+		{
+			Release(Entry);
+			Upload(Mesh, Entry);
+			Entry.Fingerprint = Current;
+		}
 	}
-	else
-	{
-		glBindVertexArray(Entry.VertexArray);
-	}
+	glBindVertexArray(Entry.VertexArray);
 	Entry.LastUsedFrame = Frame;
 	return &Entry;
 }

@@ -6,8 +6,8 @@
 
 struct FStaticMeshRenderData;
 
-// GPU copies of the meshes, one per mesh however many components share it. A mesh whose geometry changed size
-// is uploaded again; one not drawn for a while is released.
+// GPU copies of the meshes, one per mesh however many components share it. A mesh whose geometry changed is
+// uploaded again; one not drawn for a while is released.
 class FMeshBufferCache
 {
 public:
@@ -18,6 +18,9 @@ public:
 		GLuint IndexBuffer = 0;
 		int32 NumVertices = 0;
 		int32 NumIndices = 0;
+		// What the buffers were made from, checked once a frame: a mesh freed and another made at the same
+		// address, or geometry replaced in place, must not draw the old buffers.
+		uint32 Fingerprint = 0;
 		uint64 LastUsedFrame = 0;
 	};
 
@@ -30,6 +33,7 @@ public:
 private:
 	static void Release(FEntry& Entry);
 	static void Upload(const FStaticMeshRenderData& Mesh, FEntry& Entry);
+	static uint32 Fingerprint(const FStaticMeshRenderData& Mesh);
 
 	std::unordered_map<const FStaticMeshRenderData*, FEntry> Entries;
 };

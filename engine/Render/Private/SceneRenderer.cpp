@@ -154,15 +154,11 @@ void FSceneRenderer::GatherRanges(const FSceneDescription& Scene, const FRenderM
 		ExtractFrustum(Cascades[Cascade].ViewProjection, CascadePlanes[Cascade]);
 	}
 
-	struct FDrawKey
+	MainKeys.Reset();
+	for (TArray<FDrawKey>& Keys : CascadeKeys)
 	{
-		const FStaticMeshRenderData* Mesh;
-		bool bMirrored;
-		int32 Instance;
-		double DistanceSquared;
-	};
-	TArray<FDrawKey> MainKeys;
-	TArray<FDrawKey> CascadeKeys[NumCascades];
+		Keys.Reset();
+	}
 	const FVector& Origin = Scene.View.Location;
 	for (int32 Index = 0; Index < Scene.Meshes.Num(); ++Index)
 	{

@@ -104,16 +104,15 @@ float SunVisibility(float Facing)
 	}
 	// Surfaces that turn away from the sun need more bias to stay clear of their own shadow.
 	P.z -= CascadeBias[Cascade].x + CascadeBias[Cascade].y * (1.0 - Facing);
-	if (!bInNear)
-	{
-		return texture(ShadowMap, vec4(P.xy, 1.0, P.z));
-	}
-	// Close to the camera a texel covers several pixels: four filtered taps smooth its steps away.
-	vec2 Texel = 0.75 / vec2(textureSize(ShadowMap, 0).xy);
-	float Sum = texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, -Texel.y), 0.0, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, -Texel.y), 0.0, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, Texel.y), 0.0, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, Texel.y), 0.0, P.z));
+	// Close to the camera a texel covers several pixels: four filtered taps smooth its steps away. The far
+	// cascade takes the same four taps on one spot, which is its single tap: a software rasteriser runs both
+	// sides of a branch, so one path of four taps is cheaper than four plus one.
+	vec2 Texel = bInNear ? 0.75 / vec2(textureSize(ShadowMap, 0).xy) : vec2(0.0);
+	float Layer = float(Cascade);
+	float Sum = texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, -Texel.y), Layer, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, -Texel.y), Layer, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, Texel.y), Layer, P.z));
+	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, Texel.y), Layer, P.z));
 	return Sum * 0.25;
 }
 void main()

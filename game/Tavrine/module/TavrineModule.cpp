@@ -12,9 +12,7 @@
 
 // Static start-up, in this order: the four classes of the package, the project name, the module.
 
-IMPLEMENT_CLASS(ACampusPlayMode, TEXT("/Script/Tavrine"), TEXT("CampusPlayMode"))
-{
-}
+IMPLEMENT_CLASS(ACampusPlayMode, TEXT("/Script/Tavrine"), TEXT("CampusPlayMode")) {}
 
 IMPLEMENT_CLASS(ACampusRide, TEXT("/Script/Tavrine"), TEXT("CampusRide"))
 {

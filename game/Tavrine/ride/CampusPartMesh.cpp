@@ -5,7 +5,7 @@
 #include "GameFramework/Actor.h"
 
 UStaticMeshComponent* CreatePartMesh(AActor* Owner, USceneComponent* Parent, const FString& Folder,
-                                     const FString& PartName)
+									 const FString& PartName)
 {
 	const FString Path = FString::Printf(TEXT("/Game/Campus/%s/SM_%s.SM_%s"), *Folder, *PartName, *PartName);
 	UStaticMesh* Mesh = LoadObject<UStaticMesh>(nullptr, *Path);

@@ -10,4 +10,4 @@ class UStaticMeshComponent;
 // component under Parent, with the mesh "/Game/Campus/<Folder>/SM_<PartName>". A missing mesh still gives a
 // component; it draws nothing.
 UStaticMeshComponent* CreatePartMesh(AActor* Owner, USceneComponent* Parent, const FString& Folder,
-                                     const FString& PartName);
+									 const FString& PartName);

@@ -99,7 +99,7 @@ void ACampusStudent::UpdateDistance(float DeltaTime)
 	}
 	WalkDistance += Distance;
 	Model->SetRelativeLocationAndRotation(FVector(0.0, 0.0, -90.1), FRotator::ZeroRotator, false, nullptr,
-	                                      ETeleportType::None);
+										  ETeleportType::None);
 }
 
 void ACampusStudent::CarryRide(float DeltaTime, const FVector& Displacement)

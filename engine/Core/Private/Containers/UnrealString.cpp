@@ -8,7 +8,10 @@
 
 namespace
 {
-	wchar_t FoldCase(wchar_t Char) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Char))); }
+	wchar_t FoldCase(wchar_t Char)
+	{
+		return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(Char)));
+	}
 
 	std::wstring Folded(const std::wstring& Text)
 	{
@@ -96,8 +99,8 @@ int32 FString::Find(const FString& Sub, ESearchCase::Type SearchCase, ESearchDir
 	}
 	else
 	{
-		Found = Haystack.rfind(Needle, StartPosition == INDEX_NONE ? std::wstring::npos
-		                                                          : static_cast<size_t>(StartPosition));
+		Found = Haystack.rfind(Needle,
+							   StartPosition == INDEX_NONE ? std::wstring::npos : static_cast<size_t>(StartPosition));
 	}
 	return Found == std::wstring::npos ? INDEX_NONE : static_cast<int32>(Found);
 }
@@ -109,8 +112,7 @@ bool FString::FindChar(TCHAR Char, int32& OutIndex) const
 	return Found != std::wstring::npos;
 }
 
-bool FString::Split(const FString& Separator, FString* LeftPart, FString* RightPart,
-                    ESearchCase::Type SearchCase) const
+bool FString::Split(const FString& Separator, FString* LeftPart, FString* RightPart, ESearchCase::Type SearchCase) const
 {
 	const int32 At = Find(Separator, SearchCase);
 	if (At == INDEX_NONE)

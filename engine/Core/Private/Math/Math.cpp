@@ -192,7 +192,10 @@ FQuat FQuat::Slerp(const FQuat& A, const FQuat& B, double Alpha)
 FTransform FTransform::Inverse() const
 {
 	FTransform Out;
-	auto SafeReciprocal = [](double Value) { return FMath::Abs(Value) < UE_SMALL_NUMBER ? 0.0 : 1.0 / Value; };
+	auto SafeReciprocal = [](double Value)
+	{
+		return FMath::Abs(Value) < UE_SMALL_NUMBER ? 0.0 : 1.0 / Value;
+	};
 	Out.Scale3D = FVector(SafeReciprocal(Scale3D.X), SafeReciprocal(Scale3D.Y), SafeReciprocal(Scale3D.Z));
 	Out.Rotation = Rotation.Inverse();
 	Out.Translation = Out.Scale3D * Out.Rotation.RotateVector(-Translation);
@@ -201,15 +204,18 @@ FTransform FTransform::Inverse() const
 
 FTransform FTransform::GetRelativeTransform(const FTransform& Other) const
 {
-	auto SafeDivide = [](double Value, double Scale) { return FMath::Abs(Scale) < UE_SMALL_NUMBER ? 0.0 : Value / Scale; };
+	auto SafeDivide = [](double Value, double Scale)
+	{
+		return FMath::Abs(Scale) < UE_SMALL_NUMBER ? 0.0 : Value / Scale;
+	};
 	FTransform Out;
 	Out.Scale3D = FVector(SafeDivide(Scale3D.X, Other.Scale3D.X), SafeDivide(Scale3D.Y, Other.Scale3D.Y),
-	                      SafeDivide(Scale3D.Z, Other.Scale3D.Z));
+						  SafeDivide(Scale3D.Z, Other.Scale3D.Z));
 	const FQuat InverseRotation = Other.Rotation.Inverse();
 	Out.Rotation = InverseRotation * Rotation;
 	const FVector Local = InverseRotation.RotateVector(Translation - Other.Translation);
 	Out.Translation = FVector(SafeDivide(Local.X, Other.Scale3D.X), SafeDivide(Local.Y, Other.Scale3D.Y),
-	                          SafeDivide(Local.Z, Other.Scale3D.Z));
+							  SafeDivide(Local.Z, Other.Scale3D.Z));
 	return Out;
 }
 
@@ -253,7 +259,7 @@ uint8 FLinearColor::LinearToSRGB(float Linear)
 }
 
 FLinearColor::FLinearColor(const FColor& Color)
-    : R(SRGBToLinear(Color.R)), G(SRGBToLinear(Color.G)), B(SRGBToLinear(Color.B)), A(Color.A / 255.0f)
+	: R(SRGBToLinear(Color.R)), G(SRGBToLinear(Color.G)), B(SRGBToLinear(Color.B)), A(Color.A / 255.0f)
 {
 }
 
@@ -265,7 +271,9 @@ FLinearColor FLinearColor::FromSRGBColor(const FColor& Color)
 FColor FLinearColor::ToFColor(bool bSRGB) const
 {
 	auto Quantise = [](float Value)
-	{ return static_cast<uint8>(FMath::FloorToInt(FMath::Clamp(static_cast<double>(Value), 0.0, 1.0) * 255.0 + 0.5)); };
+	{
+		return static_cast<uint8>(FMath::FloorToInt(FMath::Clamp(static_cast<double>(Value), 0.0, 1.0) * 255.0 + 0.5));
+	};
 	if (bSRGB)
 	{
 		return FColor(LinearToSRGB(R), LinearToSRGB(G), LinearToSRGB(B), Quantise(A));

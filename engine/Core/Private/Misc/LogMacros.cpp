@@ -9,6 +9,7 @@ void LogLine(const FLogCategory& Category, ELogVerbosity::Type Verbosity, const 
 	{
 		return;
 	}
-	const char* Level = Verbosity <= ELogVerbosity::Error ? "error: " : (Verbosity == ELogVerbosity::Warning ? "warning: " : "");
+	const char* Level =
+		Verbosity <= ELogVerbosity::Error ? "error: " : (Verbosity == ELogVerbosity::Warning ? "warning: " : "");
 	std::fprintf(stderr, "%s: %s%s\n", FString(Category.Name).ToUtf8().c_str(), Level, Text.ToUtf8().c_str());
 }

@@ -56,14 +56,14 @@ public:
 	bool StartsWith(const FString& Prefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool EndsWith(const FString& Suffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	int32 Find(const FString& Sub, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
-	           ESearchDir::Type Dir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
+			   ESearchDir::Type Dir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
 	bool Contains(const FString& Sub, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const
 	{
 		return Find(Sub, SearchCase) != INDEX_NONE;
 	}
 	bool FindChar(TCHAR Char, int32& OutIndex) const;
 	bool Split(const FString& Separator, FString* Left, FString* Right,
-	           ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
+			   ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Separator, bool bCullEmpty = true) const;
 
 	FString Left(int32 Count) const;

@@ -23,8 +23,8 @@ struct FLogCategory
 
 void LogLine(const FLogCategory& Category, ELogVerbosity::Type Verbosity, const FString& Text);
 
-#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileVerbosity)                                \
+#define DEFINE_LOG_CATEGORY_STATIC(CategoryName, DefaultVerbosity, CompileVerbosity)                                   \
 	static const FLogCategory CategoryName{TEXT(#CategoryName)};
 
-#define UE_LOG(CategoryName, Verbosity, Format, ...)                                                                 \
+#define UE_LOG(CategoryName, Verbosity, Format, ...)                                                                   \
 	LogLine(CategoryName, ELogVerbosity::Verbosity, FString::Printf(Format, ##__VA_ARGS__))

@@ -45,7 +45,7 @@ struct FBox
 	bool Intersect(const FBox& Other) const
 	{
 		return IsValid && Other.IsValid && Min.X <= Other.Max.X && Max.X >= Other.Min.X && Min.Y <= Other.Max.Y &&
-		       Max.Y >= Other.Min.Y && Min.Z <= Other.Max.Z && Max.Z >= Other.Min.Z;
+			   Max.Y >= Other.Min.Y && Min.Z <= Other.Max.Z && Max.Z >= Other.Min.Z;
 	}
 	// The bounds of this box after a transform.
 	FBox TransformBy(const FTransform& Transform) const;

@@ -42,7 +42,7 @@ struct FLinearColor
 	bool Equals(const FLinearColor& C, float Tolerance = 1.e-4f) const
 	{
 		return FMath::Abs(R - C.R) <= Tolerance && FMath::Abs(G - C.G) <= Tolerance &&
-		       FMath::Abs(B - C.B) <= Tolerance && FMath::Abs(A - C.A) <= Tolerance;
+			   FMath::Abs(B - C.B) <= Tolerance && FMath::Abs(A - C.A) <= Tolerance;
 	}
 };
 

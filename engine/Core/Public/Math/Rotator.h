@@ -58,14 +58,14 @@ struct FRotator
 	bool IsNearlyZero(double Tolerance = UE_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance &&
-		       FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
+			   FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
 	}
 	bool IsZero() const { return ClampAxis(Pitch) == 0.0 && ClampAxis(Yaw) == 0.0 && ClampAxis(Roll) == 0.0; }
 	bool Equals(const FRotator& R, double Tolerance = UE_KINDA_SMALL_NUMBER) const
 	{
 		return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance &&
-		       FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
-		       FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
+			   FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
+			   FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 	}
 
 	// The forward (X) axis of this rotation: (cos p cos y, cos p sin y, sin p).

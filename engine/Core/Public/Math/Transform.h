@@ -15,11 +15,11 @@ struct FTransform
 	explicit FTransform(const FQuat& InRotation) : Rotation(InRotation) {}
 	explicit FTransform(const FRotator& InRotation) : Rotation(InRotation) {}
 	FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale = FVector::OneVector)
-	    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale)
+		: Rotation(InRotation), Translation(InTranslation), Scale3D(InScale)
 	{
 	}
 	FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale = FVector::OneVector)
-	    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale)
+		: Rotation(InRotation), Translation(InTranslation), Scale3D(InScale)
 	{
 	}
 
@@ -67,13 +67,16 @@ struct FTransform
 	bool Equals(const FTransform& Other, double Tolerance = UE_KINDA_SMALL_NUMBER) const
 	{
 		return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance) &&
-		       Scale3D.Equals(Other.Scale3D, Tolerance);
+			   Scale3D.Equals(Other.Scale3D, Tolerance);
 	}
 
 private:
 	FVector SafeScaleDivide(const FVector& V) const
 	{
-		auto Divide = [](double Value, double Scale) { return FMath::Abs(Scale) < UE_SMALL_NUMBER ? 0.0 : Value / Scale; };
+		auto Divide = [](double Value, double Scale)
+		{
+			return FMath::Abs(Scale) < UE_SMALL_NUMBER ? 0.0 : Value / Scale;
+		};
 		return {Divide(V.X, Scale3D.X), Divide(V.Y, Scale3D.Y), Divide(V.Z, Scale3D.Z)};
 	}
 };

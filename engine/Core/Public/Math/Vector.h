@@ -154,8 +154,14 @@ struct FVector
 	double GetMax() const { return FMath::Max3(X, Y, Z); }
 	double GetMin() const { return FMath::Min3(X, Y, Z); }
 	double GetAbsMax() const { return FMath::Max3(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z)); }
-	FVector ComponentMax(const FVector& V) const { return {FMath::Max(X, V.X), FMath::Max(Y, V.Y), FMath::Max(Z, V.Z)}; }
-	FVector ComponentMin(const FVector& V) const { return {FMath::Min(X, V.X), FMath::Min(Y, V.Y), FMath::Min(Z, V.Z)}; }
+	FVector ComponentMax(const FVector& V) const
+	{
+		return {FMath::Max(X, V.X), FMath::Max(Y, V.Y), FMath::Max(Z, V.Z)};
+	}
+	FVector ComponentMin(const FVector& V) const
+	{
+		return {FMath::Min(X, V.X), FMath::Min(Y, V.Y), FMath::Min(Z, V.Z)};
+	}
 
 	// The rotation whose forward vector points along this vector (roll 0).
 	FRotator Rotation() const;
@@ -179,7 +185,7 @@ struct FVector3f
 	FVector3f() = default;
 	FVector3f(float InX, float InY, float InZ) : X(InX), Y(InY), Z(InZ) {}
 	explicit FVector3f(const FVector& V)
-	    : X(static_cast<float>(V.X)), Y(static_cast<float>(V.Y)), Z(static_cast<float>(V.Z))
+		: X(static_cast<float>(V.X)), Y(static_cast<float>(V.Y)), Z(static_cast<float>(V.Z))
 	{
 	}
 };

@@ -41,6 +41,14 @@ private:
 		int32 NumInstances = 0;
 		double NearestDistanceSquared = 0.0;
 	};
+	// One instance to draw in a pass, sorted into ranges.
+	struct FDrawKey
+	{
+		const FStaticMeshRenderData* Mesh;
+		bool bMirrored;
+		int32 Instance;
+		double DistanceSquared;
+	};
 	// A square of the sun's shadow map around the view: a sharp near one and a wide far one.
 	struct FShadowCascade
 	{
@@ -67,6 +75,9 @@ private:
 	GLuint ShadowFramebuffer = 0;
 	// One layer per cascade.
 	GLuint ShadowTexture = 0;
+	// Kept between frames so that their memory is reused.
+	TArray<FDrawKey> MainKeys;
+	TArray<FDrawKey> CascadeKeys[NumCascades];
 	TArray<float> InstanceData;
 	TArray<FDrawRange> MainRanges;
 	FShadowCascade Cascades[NumCascades];
