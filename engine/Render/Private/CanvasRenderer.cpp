@@ -66,20 +66,16 @@ bool FCanvasRenderer::Initialize()
 	return true;
 }
 
-FCanvasRenderer::FImageTexture* FCanvasRenderer::ImageTexture(const UTexture2D& Texture)
+GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy)
 {
 	const int32 Width = Texture.GetSizeX();
 	const int32 Height = Texture.GetSizeY();
 	if (Width <= 0 || Height <= 0 || Texture.GetPixels().Num() < Width * Height * 4)
 	{
-		return nullptr;
+		return 0;
 	}
 	FImageTexture& Entry = Images[Texture.GetUniqueID()];
-	if (Entry.LastUsedFrame != FrameNumber)
-	{
-		Entry.LastUsedFrame = FrameNumber;
-		Entry.FrameStretch = 1.0;
-	}
+	Entry.LastUsedFrame = FrameNumber;
 	if (Entry.Texture == 0 || Entry.Revision != Texture.GetRevision() || Entry.bSRGB != Texture.SRGB)
 	{
 		if (Entry.Texture == 0)
@@ -99,36 +95,18 @@ FCanvasRenderer::FImageTexture* FCanvasRenderer::ImageTexture(const UTexture2D& 
 		Entry.bSRGB = Texture.SRGB;
 		Entry.Anisotropy = 0;
 	}
-	return &Entry;
-}
-
-void FCanvasRenderer::ApplyAnisotropy(int32 MaxAnisotropy)
-{
-	// The filter never takes more taps than the footprint is uneven, so asking for more than this frame's
-	// quads stretch a picture changes nothing on screen; a software rasteriser still pays for the higher
-	// setting on every texel.
 	static const GLint MaxSupported = SupportedAnisotropy();
-	const GLint Limit = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
-	for (auto& Pair : Images)
+	const GLint Anisotropy = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
+	if (Entry.Anisotropy != Anisotropy)
 	{
-		FImageTexture& Entry = Pair.second;
-		if (Entry.LastUsedFrame != FrameNumber)
+		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
+		if (MaxSupported > 1)
 		{
-			continue;
+			glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
 		}
-		// A hair of slack, so that rounding does not turn an even stretch into two taps.
-		const double Needed = std::ceil(Entry.FrameStretch - 1.0e-3);
-		const GLint Anisotropy = Needed >= Limit ? Limit : FMath::Max<GLint>(1, static_cast<GLint>(Needed));
-		if (Entry.Anisotropy != Anisotropy)
-		{
-			glBindTexture(GL_TEXTURE_2D, Entry.Texture);
-			if (MaxSupported > 1)
-			{
-				glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
-			}
-			Entry.Anisotropy = Anisotropy;
-		}
+		Entry.Anisotropy = Anisotropy;
 	}
+	return Entry.Texture;
 }
 
 GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
@@ -235,19 +213,11 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 			}
 			case ECanvasElement::Texture:
 			{
-				FImageTexture* Image = Element.Texture ? ImageTexture(*Element.Texture) : nullptr;
-				if (!Image)
+				const GLuint Texture = Element.Texture ? ImageTexture(*Element.Texture, MaxAnisotropy) : 0;
+				if (Texture == 0)
 				{
 					break;
 				}
-				// Texels per pixel along the quad's two sides; rotating the quad does not change them.
-				const double AlongU = FMath::Abs(Element.UL * Element.Texture->GetSizeX() / Element.Width);
-				const double AlongV = FMath::Abs(Element.VL * Element.Texture->GetSizeY() / Element.Height);
-				const double Finer = FMath::Min(AlongU, AlongV);
-				// A picture squeezed to nothing along one side is as uneven as it gets.
-				const bool bMeasurable = Finer > 0.0 && FMath::IsFinite(AlongU) && FMath::IsFinite(AlongV);
-				Image->FrameStretch =
-					FMath::Max(Image->FrameStretch, bMeasurable ? FMath::Max(AlongU, AlongV) / Finer : UE_BIG_NUMBER);
 				const FVector2D Pivot(Element.X + Element.Pivot.X * Element.Width,
 									  Element.Y + Element.Pivot.Y * Element.Height);
 				const double Radians = FMath::DegreesToRadians(static_cast<double>(Element.Rotation));
@@ -263,7 +233,7 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 					Corner = Pivot + FVector2D(D.X * Cos - D.Y * Sin, D.X * Sin + D.Y * Cos);
 				}
 				const float UVs[4] = {Element.U, Element.V, Element.U + Element.UL, Element.V + Element.VL};
-				AddQuad(Image->Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
+				AddQuad(Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
 				break;
 			}
 			case ECanvasElement::Text:
@@ -296,7 +266,6 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 	{
 		return;
 	}
-	ApplyAnisotropy(MaxAnisotropy);
 	glViewport(0, 0, TargetSize.X, TargetSize.Y);
 	DrawBatches(FIntPoint(List.SizeX > 0 ? List.SizeX : TargetSize.X, List.SizeY > 0 ? List.SizeY : TargetSize.Y));
 }

@@ -39,16 +39,13 @@ private:
 		GLuint Texture = 0;
 		uint32 Revision = 0;
 		bool bSRGB = true;
-		// The filter's anisotropy as set, and the most this frame's quads stretch the picture unevenly.
 		int32 Anisotropy = 0;
-		double FrameStretch = 1.0;
 		uint64 LastUsedFrame = 0;
 	};
 
-	FImageTexture* ImageTexture(const UTexture2D& Texture);
+	GLuint ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy);
 	GLuint AtlasTexture(const FFontAtlas* Atlas);
 	void AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color, float Mode);
-	void ApplyAnisotropy(int32 MaxAnisotropy);
 	void ReleaseUnusedImages();
 	void DrawBatches(FIntPoint CanvasSize);
 
