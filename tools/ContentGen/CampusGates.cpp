@@ -1,4 +1,4 @@
-#include "CampusPieces.h"
+#include "CampusBuilders.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "CampusModel.h"
 
-#include "CampusPieces.h"
+#include "CampusBuilders.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// Builders of the campus pieces, shared by the campus model's source files.
+// Builders of the campus blocks, trees, buildings and gates, shared by the campus model's source files.
 #pragma once
 
 #include "CampusModel.h"
