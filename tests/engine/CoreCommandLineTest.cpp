@@ -89,3 +89,31 @@ TEST(CoreCommandLine, ArgumentsSurviveTheTripThroughOneString)
 	FCommandLine::Set(TEXT(""));
 	EXPECT_FALSE(FParse::Param(FCommandLine::Get(), TEXT("CampusCheck")));
 }
+
+TEST(CoreCommandLine, QuotesAndBackslashesInAnArgumentStayInItsValue)
+{
+	// Each value rides in one argument between two switches; both must still be read, and the value as given.
+	const char* const Values[] = {
+		"a\"b",		  "a\"b -nullrhi -ExitAfterFrames=5",
+		"\"quoted\"", "a\\\"b",
+		"a\\\\\"b",	  "C:\\Saved\\",
+		"a b\\",	  "a b\\\\",
+		"tab\there",  "\\\\server\\share",
+		"plain",
+	};
+	for (const char* Value : Values)
+	{
+		const std::string SavedDir = std::string("-SavedDir=") + Value;
+		const std::string Bare = std::string("two \"") + Value + "\" words";
+		const char* Arguments[] = {"Tavrine", SavedDir.c_str(), "-nullrhi", Bare.c_str(), "-ExitAfterFrames=5"};
+		const FString Line = FCommandLine::BuildFromArgV(nullptr, 5, const_cast<char**>(Arguments), nullptr);
+		FString Read;
+		EXPECT_TRUE(FParse::Value(*Line, TEXT("SavedDir="), Read)) << Line.ToUtf8();
+		EXPECT_EQ(Read, FString(Value)) << Line.ToUtf8();
+		EXPECT_TRUE(FParse::Param(*Line, TEXT("nullrhi"))) << Line.ToUtf8();
+		int32 Frames = 0;
+		EXPECT_TRUE(FParse::Value(*Line, TEXT("ExitAfterFrames="), Frames)) << Line.ToUtf8();
+		EXPECT_EQ(Frames, 5) << Line.ToUtf8();
+		EXPECT_FALSE(FParse::Param(*Line, TEXT("words"))) << Line.ToUtf8();
+	}
+}

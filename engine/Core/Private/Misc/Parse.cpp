@@ -11,7 +11,9 @@ namespace
 		return std::iswspace(static_cast<wint_t>(Char)) != 0;
 	}
 
-	// Splits at blanks outside double quotes; the quotes stay in the words.
+	// Splits at blanks outside double quotes and takes the quotes out. Backslashes before a quote are halved and an
+	// odd one left over makes the quote part of the word, as FCommandLine::BuildFromArgV writes them; other
+	// backslashes stay as they are.
 	TArray<FString> SplitWords(const TCHAR* Stream)
 	{
 		TArray<FString> Words;
@@ -23,9 +25,31 @@ namespace
 		bool bInQuotes = false;
 		for (const TCHAR* Cursor = Stream; *Cursor; ++Cursor)
 		{
+			if (*Cursor == L'\\')
+			{
+				const TCHAR* Run = Cursor;
+				while (*Cursor == L'\\')
+				{
+					++Cursor;
+				}
+				const int32 Backslashes = static_cast<int32>(Cursor - Run);
+				if (*Cursor != L'"')
+				{
+					Word += FString(Backslashes, Run);
+					--Cursor;
+					continue;
+				}
+				Word += FString(Backslashes / 2, Run);
+				if (Backslashes % 2 == 1)
+				{
+					Word += L'"';
+					continue;
+				}
+			}
 			if (*Cursor == L'"')
 			{
 				bInQuotes = !bInQuotes;
+				continue;
 			}
 			if (!bInQuotes && IsBlank(*Cursor))
 			{
@@ -64,17 +88,7 @@ namespace
 			{
 				continue;
 			}
-			FString Text = Body.Mid(Key.Len());
-			if (Text.StartsWith(TEXT("\"")))
-			{
-				Text = Text.Mid(1);
-				int32 Close = INDEX_NONE;
-				if (Text.FindChar(L'"', Close))
-				{
-					Text = Text.Left(Close);
-				}
-			}
-			Out = Text;
+			Out = Body.Mid(Key.Len());
 			return true;
 		}
 		return false;

@@ -10,6 +10,7 @@ struct FCommandLine
 	// Adds text at the end; the caller supplies any separating space.
 	static void Append(const TCHAR* AppendString);
 	// Joins the program arguments (UTF-8, without the program name) into a command line. An argument with a
-	// blank in it is quoted, after its '=' for a "-Key=Value" switch, so that it reads back as one value.
+	// blank or a quote in it is quoted, after its '=' for a "-Key=Value" switch, with its quotes escaped, so that
+	// FParse reads it back as the one word it was.
 	static FString BuildFromArgV(const TCHAR* Prefix, int32 ArgC, ANSICHAR** ArgV, const TCHAR* Suffix);
 };
