@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 // Static meshes: loading from the content directory, sharing, bad files, and meshes built in code.
@@ -13,44 +14,9 @@ namespace
 {
 	const nlohmann::json LiftedNode = {{"mesh", 0}, {"translation", {0.0, 0.5, 0.0}}, {"scale", {2.0, 1.0, 1.0}}};
 
-	// A binary glTF file of one square, 1 m in glTF x and z, facing +Y (up), placed by Node (by default lifted
-	// 0.5 m and stretched twice along x). With a BufferUri its data is said to lie in another file.
-	std::string MakeSquareGlb(bool bSimpleBox, int32 PositionCount = 4, const nlohmann::json& Node = LiftedNode,
-							  const char* BufferUri = nullptr)
+	// A binary glTF file: the JSON text, then the binary chunk.
+	std::string EncodeGlb(std::string Text, std::string Binary)
 	{
-		const float Positions[] = {0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
-		const float Normals[] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
-		const uint16 Indices[] = {0, 3, 1, 1, 3, 2};
-		std::string Binary(reinterpret_cast<const char*>(Positions), sizeof(Positions));
-		Binary.append(reinterpret_cast<const char*>(Normals), sizeof(Normals));
-		Binary.append(reinterpret_cast<const char*>(Indices), sizeof(Indices));
-		nlohmann::json Json = {
-			{"asset", {{"version", "2.0"}}},
-			{"scene", 0},
-			{"scenes", {{{"nodes", {0}}}}},
-			{"nodes", {Node}},
-			{"meshes",
-			 {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}}}, {"indices", 2}, {"material", 0}}}}}}},
-			{"materials", {{{"pbrMetallicRoughness", {{"baseColorFactor", {0.25, 0.5, 0.75, 1.0}}}}}}},
-			{"buffers", {{{"byteLength", Binary.size()}}}},
-			{"bufferViews",
-			 {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 48}},
-			  {{"buffer", 0}, {"byteOffset", 48}, {"byteLength", 48}},
-			  {{"buffer", 0}, {"byteOffset", 96}, {"byteLength", 12}}}},
-			{"accessors",
-			 {{{"bufferView", 0}, {"componentType", 5126}, {"count", PositionCount}, {"type", "VEC3"}},
-			  {{"bufferView", 1}, {"componentType", 5126}, {"count", 4}, {"type", "VEC3"}},
-			  {{"bufferView", 2}, {"componentType", 5123}, {"count", 6}, {"type", "SCALAR"}}}},
-		};
-		if (BufferUri)
-		{
-			Json["buffers"][0]["uri"] = BufferUri;
-		}
-		if (bSimpleBox)
-		{
-			Json["meshes"][0]["extras"] = {{"SimpleCollision", "Box"}};
-		}
-		std::string Text = Json.dump();
 		Text.resize((Text.size() + 3) / 4 * 4, ' ');
 		Binary.resize((Binary.size() + 3) / 4 * 4, '\0');
 		std::string File;
@@ -68,6 +34,58 @@ namespace
 		Word(0x004E4942);
 		File += Binary;
 		return File;
+	}
+
+	// The data of one square: four positions, four normals, six 16-bit indices.
+	std::string SquareBinary()
+	{
+		const float Positions[] = {0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1};
+		const float Normals[] = {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
+		const uint16 Indices[] = {0, 3, 1, 1, 3, 2};
+		std::string Binary(reinterpret_cast<const char*>(Positions), sizeof(Positions));
+		Binary.append(reinterpret_cast<const char*>(Normals), sizeof(Normals));
+		Binary.append(reinterpret_cast<const char*>(Indices), sizeof(Indices));
+		return Binary;
+	}
+
+	// The glTF JSON of one square, 1 m in glTF x and z, facing +Y (up), placed by Node (by default lifted 0.5 m
+	// and stretched twice along x). With a BufferUri its data is said to lie in another file.
+	nlohmann::json SquareJson(bool bSimpleBox, int32 PositionCount = 4, const nlohmann::json& Node = LiftedNode,
+							  const char* BufferUri = nullptr)
+	{
+		nlohmann::json Json = {
+			{"asset", {{"version", "2.0"}}},
+			{"scene", 0},
+			{"scenes", {{{"nodes", {0}}}}},
+			{"nodes", {Node}},
+			{"meshes",
+			 {{{"primitives", {{{"attributes", {{"POSITION", 0}, {"NORMAL", 1}}}, {"indices", 2}, {"material", 0}}}}}}},
+			{"materials", {{{"pbrMetallicRoughness", {{"baseColorFactor", {0.25, 0.5, 0.75, 1.0}}}}}}},
+			{"buffers", {{{"byteLength", SquareBinary().size()}}}},
+			{"bufferViews",
+			 {{{"buffer", 0}, {"byteOffset", 0}, {"byteLength", 48}},
+			  {{"buffer", 0}, {"byteOffset", 48}, {"byteLength", 48}},
+			  {{"buffer", 0}, {"byteOffset", 96}, {"byteLength", 12}}}},
+			{"accessors",
+			 {{{"bufferView", 0}, {"componentType", 5126}, {"count", PositionCount}, {"type", "VEC3"}},
+			  {{"bufferView", 1}, {"componentType", 5126}, {"count", 4}, {"type", "VEC3"}},
+			  {{"bufferView", 2}, {"componentType", 5123}, {"count", 6}, {"type", "SCALAR"}}}},
+		};
+		if (BufferUri)
+		{
+			Json["buffers"][0]["uri"] = BufferUri;
+		}
+		if (bSimpleBox)
+		{
+			Json["meshes"][0]["extras"] = {{"SimpleCollision", "Box"}};
+		}
+		return Json;
+	}
+
+	std::string MakeSquareGlb(bool bSimpleBox, int32 PositionCount = 4, const nlohmann::json& Node = LiftedNode,
+							  const char* BufferUri = nullptr)
+	{
+		return EncodeGlb(SquareJson(bSimpleBox, PositionCount, Node, BufferUri).dump(), SquareBinary());
 	}
 
 	// A project directory of its own with a Content/Campus/Test folder, for the length of one test.
@@ -199,7 +217,21 @@ TEST(CollisionStaticMesh, MissingOrBrokenFilesGiveNullAndOneMessage)
 		const char* Name;
 		std::string Bytes;
 		bool bWrite;
+		// What the message must say about it.
+		const char* Reason = "";
 	};
+	// Sizes that the collision world cannot take, an offset that wraps around, JSON that nests deep enough to
+	// overflow the stack, nodes that would be walked 2^60 times.
+	nlohmann::json Offset = SquareJson(false);
+	Offset["bufferViews"][0]["byteOffset"] = std::numeric_limits<uint64>::max() - 40;
+	std::string Deep = SquareJson(false).dump();
+	Deep.insert(1, "\"extras\": " + std::string(200000, '[') + std::string(200000, ']') + ", ");
+	nlohmann::json Copies = SquareJson(false);
+	for (int32 Node = 0; Node < 60; ++Node)
+	{
+		Copies["nodes"][Node] = {{"children", {Node + 1, Node + 1}}};
+	}
+	Copies["nodes"][60] = {{"mesh", 0}};
 	const FCase Cases[] = {
 		{"SM_BadMissing", "", false},
 		{"SM_BadEmpty", "", true},
@@ -211,7 +243,15 @@ TEST(CollisionStaticMesh, MissingOrBrokenFilesGiveNullAndOneMessage)
 		// Three positions for indices up to 3.
 		{"SM_BadIndex", MakeSquareGlb(false, 3), true},
 		// Its data in another file, even a good one: a mesh file must be whole.
-		{"SM_BadOutside", MakeSquareGlb(false, 4, LiftedNode, Outside.c_str()), true},
+		{"SM_BadOutside", MakeSquareGlb(false, 4, LiftedNode, Outside.c_str()), true, "outside files are not read"},
+		{"SM_BadFarMatrix",
+		 MakeSquareGlb(false, 4, {{"mesh", 0}, {"matrix", {1e300, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}}), true,
+		 "more than 100 km from the origin"},
+		{"SM_BadFarNode", MakeSquareGlb(false, 4, {{"mesh", 0}, {"translation", {0.0, 0.0, 100001.0}}}), true,
+		 "more than 100 km from the origin"},
+		{"SM_BadWrappingOffset", EncodeGlb(Offset.dump(), SquareBinary()), true, "reaches outside its buffer"},
+		{"SM_BadDeepJson", EncodeGlb(Deep, SquareBinary()), true, "nests deeper than 64 levels"},
+		{"SM_BadCopies", EncodeGlb(Copies.dump(), SquareBinary()), true, "too many copies"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -225,6 +265,7 @@ TEST(CollisionStaticMesh, MissingOrBrokenFilesGiveNullAndOneMessage)
 		const std::string Messages = testing::internal::GetCapturedStderr();
 		EXPECT_EQ(std::count(Messages.begin(), Messages.end(), '\n'), 1) << Case.Name << ": " << Messages;
 		EXPECT_NE(Messages.find(Case.Name), std::string::npos) << Messages;
+		EXPECT_NE(Messages.find(Case.Reason), std::string::npos) << Messages;
 	}
 }
 

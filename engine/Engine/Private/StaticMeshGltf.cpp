@@ -17,8 +17,51 @@ namespace
 	using FGltfMatrix = std::array<double, 16>;
 
 	constexpr FGltfMatrix IdentityMatrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-	// Malformed files may nest or loop their nodes; deeper than this is not a mesh we draw.
+	// The limits of the header, beyond which a file is refused.
+	constexpr int32 MaxJsonDepth = 64;
 	constexpr int32 MaxNodeDepth = 64;
+	constexpr int32 MaxNodeVisits = 65536;
+	constexpr uint64 MaxElements = 1u << 24;
+	constexpr double MaxCoordinate = 1e7;
+
+	// Whether the JSON chunk nests deeper than MaxJsonDepth, looked at before the parser sees it: the parser
+	// walks nested values by recursion, so deep nesting would overflow the stack.
+	bool NestsTooDeeply(const TArray<uint8>& Bytes)
+	{
+		// The file header (12 bytes), then the JSON chunk's length and type.
+		constexpr int64 JsonStart = 20;
+		if (Bytes.Num() < JsonStart)
+		{
+			return false;
+		}
+		uint32 JsonLength = 0;
+		std::memcpy(&JsonLength, Bytes.GetData() + 12, sizeof(JsonLength));
+		const int64 End = FMath::Min<int64>(JsonStart + JsonLength, Bytes.Num());
+		int32 Depth = 0;
+		bool bInString = false;
+		for (int64 At = JsonStart; At < End; ++At)
+		{
+			const uint8 Byte = Bytes[static_cast<int32>(At)];
+			if (bInString)
+			{
+				At += Byte == '\\' ? 1 : 0;
+				bInString = Byte != '"';
+			}
+			else if (Byte == '"')
+			{
+				bInString = true;
+			}
+			else if ((Byte == '[' || Byte == '{') && ++Depth > MaxJsonDepth)
+			{
+				return true;
+			}
+			else if (Byte == ']' || Byte == '}')
+			{
+				Depth = FMath::Max(Depth - 1, 0);
+			}
+		}
+		return false;
+	}
 
 	FGltfMatrix Multiply(const FGltfMatrix& A, const FGltfMatrix& B)
 	{
@@ -138,6 +181,7 @@ namespace
 		FStaticMeshRenderData& Render;
 		FStaticMeshCollision& Collision;
 		FString Error;
+		int32 NodeVisits = 0;
 
 		bool Fail(const TCHAR* Reason)
 		{
@@ -151,9 +195,9 @@ namespace
 			{
 				return Fail(TEXT("a node index is out of range"));
 			}
-			if (Depth > MaxNodeDepth)
+			if (Depth > MaxNodeDepth || ++NodeVisits > MaxNodeVisits)
 			{
-				return Fail(TEXT("the nodes nest too deeply or form a loop"));
+				return Fail(TEXT("the nodes nest too deeply, form a loop or place too many copies"));
 			}
 			const tinygltf::Node& Node = Model.nodes[NodeIndex];
 			const FGltfMatrix World = Multiply(Parent, LocalMatrix(Node));
@@ -211,13 +255,15 @@ namespace
 			const uint64 ElementSize = static_cast<uint64>(Components) * static_cast<uint64>(ComponentSize);
 			const uint64 Stride = View.byteStride != 0 ? View.byteStride : ElementSize;
 			const uint64 Count = Accessor.count;
-			const uint64 Start = static_cast<uint64>(View.byteOffset) + static_cast<uint64>(Accessor.byteOffset);
-			if (Count == 0 || Count > (1u << 26) || Stride < ElementSize ||
-				Accessor.byteOffset + (Count - 1) * Stride + ElementSize > View.byteLength ||
-				View.byteOffset + View.byteLength > Buffer.size())
+			// Each length is checked against what is left before it is added, so that no offset can wrap around. The
+			// count and the stride (at most 252, as the parser checked) are small enough for their product.
+			if (Count == 0 || Count > MaxElements || Stride < ElementSize || View.byteOffset > Buffer.size() ||
+				View.byteLength > Buffer.size() - View.byteOffset || Accessor.byteOffset > View.byteLength ||
+				(Count - 1) * Stride + ElementSize > View.byteLength - Accessor.byteOffset)
 			{
 				return Fail(TEXT("an accessor reaches outside its buffer"));
 			}
+			const uint64 Start = static_cast<uint64>(View.byteOffset) + static_cast<uint64>(Accessor.byteOffset);
 			OutCount = static_cast<int32>(Count);
 			Out.Reset();
 			Out.Reserve(static_cast<int32>(Count) * Components);
@@ -342,6 +388,11 @@ namespace
 			{
 				return true;
 			}
+			if (static_cast<uint64>(Render.Positions.Num()) + NumVertices > MaxElements ||
+				static_cast<uint64>(Render.Indices.Num()) + NumTriangleIndices > MaxElements)
+			{
+				return Fail(TEXT("the mesh holds more vertices or triangles than a mesh may"));
+			}
 
 			// Normals turn with the inverse transpose, which is the cofactor matrix over the determinant; only its
 			// sign matters once normalised.
@@ -359,9 +410,10 @@ namespace
 				const FVector Point =
 					ToEngine(M[0] * X + M[4] * Y + M[8] * Z + M[12], M[1] * X + M[5] * Y + M[9] * Z + M[13],
 							 M[2] * X + M[6] * Y + M[10] * Z + M[14]);
-				if (Point.ContainsNaN())
+				if (!(FMath::Abs(Point.X) <= MaxCoordinate && FMath::Abs(Point.Y) <= MaxCoordinate &&
+					  FMath::Abs(Point.Z) <= MaxCoordinate))
 				{
-					return Fail(TEXT("a vertex position is not a number"));
+					return Fail(TEXT("a vertex lies more than 100 km from the origin or is not a number"));
 				}
 				Render.Positions.Add(FVector3f(Point));
 				Collision.Vertices.Add(Point);
@@ -421,10 +473,11 @@ namespace
 		}
 	};
 
-	// A mesh file carries its own data; buffers named by a path are not looked up on disk.
-	bool NoExternalFile(const std::string&, void*)
+	// A mesh file carries its own data; buffers named by a path are not looked up on disk. Every path counts as
+	// there, so that reading it is what fails, with the reason.
+	bool AnyExternalFile(const std::string&, void*)
 	{
-		return false;
+		return true;
 	}
 	std::string KeepPath(const std::string& Path, void*)
 	{
@@ -434,7 +487,7 @@ namespace
 	{
 		if (Error)
 		{
-			*Error += "refers to the outside file " + Path;
+			*Error += "outside files are not read: a mesh file must hold its own data";
 		}
 		return false;
 	}
@@ -460,9 +513,17 @@ bool ReadGltfStaticMesh(const TArray<uint8>& Bytes, FStaticMeshRenderData& OutRe
 	{
 		tinygltf::TinyGLTF Loader;
 		Loader.SetImageLoader(&IgnoreImage, nullptr);
-		Loader.SetFsCallbacks(tinygltf::FsCallbacks{&NoExternalFile, &KeepPath, &RefuseExternalFile, nullptr, nullptr});
-		bParsed = !Bytes.IsEmpty() && Loader.LoadBinaryFromMemory(&Model, &Error, &Warning, Bytes.GetData(),
-																  static_cast<unsigned int>(Bytes.Num()));
+		Loader.SetFsCallbacks(
+			tinygltf::FsCallbacks{&AnyExternalFile, &KeepPath, &RefuseExternalFile, nullptr, nullptr});
+		if (NestsTooDeeply(Bytes))
+		{
+			Error = "its JSON nests deeper than " + std::to_string(MaxJsonDepth) + " levels";
+		}
+		else
+		{
+			bParsed = !Bytes.IsEmpty() && Loader.LoadBinaryFromMemory(&Model, &Error, &Warning, Bytes.GetData(),
+																	  static_cast<unsigned int>(Bytes.Num()));
+		}
 	}
 	catch (const std::exception& Exception)
 	{
