@@ -247,6 +247,8 @@ TEST_F(FLoopTest, BrokenStartFilesGiveAClearFailure)
 		std::string Level;
 		std::string Map;
 		std::string Mode;
+		// What the message must say.
+		const char* Reason = "";
 	};
 	const FCase Cases[] = {
 		{"not JSON", "{\"Actors\": [", "/Game/Maps/Loop", "/Script/LoopTest.LoopTestMode"},
@@ -254,6 +256,13 @@ TEST_F(FLoopTest, BrokenStartFilesGiveAClearFailure)
 		{"bad location", R"({"Actors": [{"Class": "StaticMeshActor", "Location": [1, 2]}]})", "/Game/Maps/Loop",
 		 "/Script/LoopTest.LoopTestMode"},
 		{"unknown class", R"({"Actors": [{"Class": "Light"}]})", "/Game/Maps/Loop", "/Script/LoopTest.LoopTestMode"},
+		// Sizes that the collision world cannot take.
+		{"huge scale", R"({"Actors": [{"Class": "StaticMeshActor", "Scale": [1e150, 1e150, 1e150]}]})",
+		 "/Game/Maps/Loop", "/Script/LoopTest.LoopTestMode", "actor 0: \"Scale\" must be three numbers from -100000"},
+		{"far actor", R"({"Actors": [{"Class": "StaticMeshActor", "Location": [0, -1.5e7, 0]}]})", "/Game/Maps/Loop",
+		 "/Script/LoopTest.LoopTestMode", "actor 0: \"Location\" must be three numbers from -10000000"},
+		{"far start", R"({"PlayerStart": {"Location": [0, 0, 1e300]}, "Actors": []})", "/Game/Maps/Loop",
+		 "/Script/LoopTest.LoopTestMode", "PlayerStart: \"Location\""},
 		{"bad collision", R"({"Actors": [{"Class": "StaticMeshActor", "Collision": "Soft"}]})", "/Game/Maps/Loop",
 		 "/Script/LoopTest.LoopTestMode"},
 		{"missing map", ValidLevel, "/Game/Maps/Nowhere", "/Script/LoopTest.LoopTestMode"},
@@ -266,7 +275,10 @@ TEST_F(FLoopTest, BrokenStartFilesGiveAClearFailure)
 		WriteLevel(Case.Level);
 		WriteConfig(Case.Map, Case.Mode);
 		FEngineLoop Loop;
+		testing::internal::CaptureStderr();
 		EXPECT_EQ(Loop.Init(Options), 1);
+		const std::string Message = testing::internal::GetCapturedStderr();
+		EXPECT_NE(Message.find(Case.Reason), std::string::npos) << Message;
 		if (Case.Level != ValidLevel)
 		{
 			ASSERT_NE(Loop.GetWorld(), nullptr);

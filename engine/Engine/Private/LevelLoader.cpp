@@ -4,11 +4,16 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerStart.h"
 #include "Misc/FileHelper.h"
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace
 {
 	using FJson = nlohmann::json;
+
+	// The limits of the header. Rotations may be any number.
+	constexpr double MaxCoordinate = 1e7;
+	constexpr double MaxScale = 1e5;
 
 	// A level entry, checked before anything is spawned so that a broken file leaves the world empty.
 	struct FLevelActor
@@ -35,7 +40,8 @@ namespace
 	public:
 		FString Error;
 
-		bool ReadTriple(const FJson& Object, const char* Key, const FString& Where, double Out[3])
+		// Three numbers, each at most Limit in size.
+		bool ReadTriple(const FJson& Object, const char* Key, const FString& Where, double Limit, double Out[3])
 		{
 			const auto Found = Object.find(Key);
 			if (Found == Object.end())
@@ -50,20 +56,24 @@ namespace
 			for (int32 Index = 0; Index < 3; ++Index)
 			{
 				Out[Index] = (*Found)[Index].get<double>();
+				if (!(FMath::Abs(Out[Index]) <= Limit))
+				{
+					return Fail(Where, Key, *FString::Printf(TEXT("three numbers from -%.0f to %.0f"), Limit, Limit));
+				}
 			}
 			return true;
 		}
-		bool ReadVector(const FJson& Object, const char* Key, const FString& Where, FVector& Out)
+		bool ReadVector(const FJson& Object, const char* Key, const FString& Where, double Limit, FVector& Out)
 		{
 			double Values[3] = {Out.X, Out.Y, Out.Z};
-			const bool bOk = ReadTriple(Object, Key, Where, Values);
+			const bool bOk = ReadTriple(Object, Key, Where, Limit, Values);
 			Out = FVector(Values[0], Values[1], Values[2]);
 			return bOk;
 		}
 		bool ReadRotator(const FJson& Object, const char* Key, const FString& Where, FRotator& Out)
 		{
 			double Values[3] = {Out.Pitch, Out.Yaw, Out.Roll};
-			const bool bOk = ReadTriple(Object, Key, Where, Values);
+			const bool bOk = ReadTriple(Object, Key, Where, std::numeric_limits<double>::max(), Values);
 			Out = FRotator(Values[0], Values[1], Values[2]);
 			return bOk;
 		}
@@ -107,8 +117,9 @@ namespace
 			}
 			FString Collision = TEXT("BlockAll");
 			if (!ReadString(Entry, "Name", Where, Out.Name) || !ReadString(Entry, "Mesh", Where, Out.Mesh) ||
-				!ReadVector(Entry, "Location", Where, Out.Location) ||
-				!ReadRotator(Entry, "Rotation", Where, Out.Rotation) || !ReadVector(Entry, "Scale", Where, Out.Scale) ||
+				!ReadVector(Entry, "Location", Where, MaxCoordinate, Out.Location) ||
+				!ReadRotator(Entry, "Rotation", Where, Out.Rotation) ||
+				!ReadVector(Entry, "Scale", Where, MaxScale, Out.Scale) ||
 				!ReadString(Entry, "Collision", Where, Collision))
 			{
 				return false;
@@ -141,7 +152,8 @@ namespace
 			}
 			const auto Start = Json.find("PlayerStart");
 			if (Start != Json.end() &&
-				(!Start->is_object() || !ReadVector(*Start, "Location", TEXT("PlayerStart"), Out.PlayerStartLocation) ||
+				(!Start->is_object() ||
+				 !ReadVector(*Start, "Location", TEXT("PlayerStart"), MaxCoordinate, Out.PlayerStartLocation) ||
 				 !ReadRotator(*Start, "Rotation", TEXT("PlayerStart"), Out.PlayerStartRotation)))
 			{
 				Error = Error.IsEmpty() ? FString(TEXT("PlayerStart: not an object")) : Error;

@@ -20,5 +20,9 @@ struct FLevelLoader
 	//   "Sun": {"Rotation": [p, y, r], "Intensity": 1},
 	//   "Actors": [ {"Class": "StaticMeshActor", "Name": "...", "Mesh": "/Game/...", "Location": [..],
 	//                "Rotation": [..], "Scale": [..], "Collision": "BlockAll" | "NoCollision", "CastShadow": true} ] }
+	//
+	// Locations (of the actors and the player start) lie within 1e7 cm (100 km) of the origin on each axis and scale
+	// factors are at most 1e5 in size, so that no actor grows beyond what the collision world can take; rotations
+	// may be any number.
 	static bool LoadLevel(UWorld& World, const FString& FilePath, FString& OutError);
 };
