@@ -166,6 +166,33 @@ TEST(GuideImage, PixelsFollowTheGuideMapsSquare)
 	EXPECT_EQ(Row, 2047);
 }
 
+// The picture is read while the game draws a frame, so it is stored as palette indices while it has no more
+// colours than a palette holds, and as RGB beyond that; either way every pixel comes back as drawn.
+TEST(GuideImage, EncodesEveryPixelExactly)
+{
+	for (const int Colours : {3, 256, 257, 4096})
+	{
+		FGuideImage Image;
+		Image.Size = 64;
+		for (int Pixel = 0; Pixel < Image.Size * Image.Size; ++Pixel)
+		{
+			const int Colour = Pixel % Colours;
+			Image.Rgb.insert(Image.Rgb.end(), {static_cast<uint8_t>(Colour), static_cast<uint8_t>(Colour >> 8), 77});
+		}
+		std::string Bytes;
+		std::string Error;
+		ASSERT_TRUE(EncodePng(Image, "test", Bytes, Error)) << Error;
+		png_image Png{};
+		Png.version = PNG_IMAGE_VERSION;
+		ASSERT_TRUE(png_image_begin_read_from_memory(&Png, Bytes.data(), Bytes.size()));
+		EXPECT_EQ((Png.format & PNG_FORMAT_FLAG_COLORMAP) != 0, Colours <= 256) << Colours << " colours";
+		Png.format = PNG_FORMAT_RGB;
+		std::vector<uint8_t> Rgb(PNG_IMAGE_SIZE(Png));
+		ASSERT_TRUE(png_image_finish_read(&Png, nullptr, Rgb.data(), 0, nullptr));
+		EXPECT_EQ(Rgb, Image.Rgb) << Colours << " colours";
+	}
+}
+
 TEST_F(CampusTest, UnwritableOutputIsReportedAndLeavesNoPartialFiles)
 {
 	const fs::path Blocker = fs::temp_directory_path() / ("TavrineContentBlocker" + std::to_string(getpid()));

@@ -6,8 +6,10 @@
 
 namespace
 {
-	// Encodes Pixels (in Format's channel layout) as a PNG file in memory.
-	TArray<uint8> EncodePng(int32 Width, int32 Height, uint32 Format, const TArray<uint8>& Pixels)
+	// Encodes Pixels (in Format's channel layout) as a PNG file in memory; a colour-mapped format takes the
+	// colour map in its own layout (RGBA entries for PNG_FORMAT_RGBA_COLORMAP).
+	TArray<uint8> EncodePng(int32 Width, int32 Height, uint32 Format, const TArray<uint8>& Pixels,
+							const TArray<uint8>& ColourMap = {})
 	{
 		png_image Image;
 		memset(&Image, 0, sizeof(Image));
@@ -15,12 +17,24 @@ namespace
 		Image.width = Width;
 		Image.height = Height;
 		Image.format = Format;
+		Image.colormap_entries = static_cast<png_uint_32>(ColourMap.Num() / 4);
+		const void* Map = ColourMap.IsEmpty() ? nullptr : ColourMap.GetData();
 		png_alloc_size_t Size = 0;
-		EXPECT_TRUE(png_image_write_to_memory(&Image, nullptr, &Size, 0, Pixels.GetData(), 0, nullptr));
+		EXPECT_TRUE(png_image_write_to_memory(&Image, nullptr, &Size, 0, Pixels.GetData(), 0, Map));
 		TArray<uint8> Bytes;
 		Bytes.SetNum(static_cast<int32>(Size));
-		EXPECT_TRUE(png_image_write_to_memory(&Image, Bytes.GetData(), &Size, 0, Pixels.GetData(), 0, nullptr));
+		EXPECT_TRUE(png_image_write_to_memory(&Image, Bytes.GetData(), &Size, 0, Pixels.GetData(), 0, Map));
 		return Bytes;
+	}
+
+	// Four colours, one of them half transparent, and a 3 x 2 picture of indices into them.
+	TArray<uint8> SmallColourMap()
+	{
+		return {255, 0, 0, 255, 0, 255, 0, 128, 8, 31, 38, 255, 255, 253, 241, 255};
+	}
+	TArray<uint8> SmallIndices()
+	{
+		return {3, 0, 1, 1, 2, 3};
 	}
 
 	// A 3 x 2 picture with distinct, partly transparent pixels.
@@ -58,8 +72,14 @@ TEST(TexturePng, DecodesEveryColourTypeToRgba)
 		uint32 Format;
 		TArray<uint8> Pixels;
 		TArray<uint8> Expected;
+		TArray<uint8> ColourMap = {};
 	};
 	const FCase Cases[] = {
+		{"palette",
+		 PNG_FORMAT_RGBA_COLORMAP,
+		 SmallIndices(),
+		 {255, 253, 241, 255, 255, 0, 0, 255, 0, 255, 0, 128, 0, 255, 0, 128, 8, 31, 38, 255, 255, 253, 241, 255},
+		 SmallColourMap()},
 		{"rgba", PNG_FORMAT_RGBA, SmallRgba(), SmallRgba()},
 		{"rgb",
 		 PNG_FORMAT_RGB,
@@ -73,7 +93,7 @@ TEST(TexturePng, DecodesEveryColourTypeToRgba)
 	{
 		FImageRGBA8 Image;
 		FString Error;
-		ASSERT_TRUE(Decode(EncodePng(3, 2, Case.Format, Case.Pixels), Image, Error))
+		ASSERT_TRUE(Decode(EncodePng(3, 2, Case.Format, Case.Pixels, Case.ColourMap), Image, Error))
 			<< Case.Name << ": " << Error.ToUtf8();
 		EXPECT_EQ(Image.Width, 3) << Case.Name;
 		EXPECT_EQ(Image.Height, 2) << Case.Name;
@@ -122,37 +142,42 @@ TEST(TexturePng, RejectsImagesBeyondTheSizeLimit)
 	EXPECT_TRUE(Image.Pixels.IsEmpty());
 }
 
-// Every truncation and many byte changes of a good file: each either decodes or fails with a reason.
+// Every truncation and many byte changes of a good file, in colour and with a palette: each either decodes or
+// fails with a reason.
 TEST(TexturePng, DamagedFilesFailCleanly)
 {
 	TArray<uint8> Pixels;
+	TArray<uint8> Indices;
 	for (int32 Index = 0; Index < 16 * 16 * 4; ++Index)
 	{
 		Pixels.Add(static_cast<uint8>(Index * 37));
+		Indices.Add(static_cast<uint8>(Index % 4));
 	}
-	const TArray<uint8> Good = EncodePng(16, 16, PNG_FORMAT_RGBA, Pixels);
-	FImageRGBA8 Image;
-	FString Error;
-	ASSERT_TRUE(Decode(Good, Image, Error));
-	ASSERT_EQ(Image.Pixels, Pixels);
-
-	for (int32 Length = 0; Length < Good.Num(); ++Length)
+	const TArray<uint8> Goods[] = {EncodePng(16, 16, PNG_FORMAT_RGBA, Pixels),
+								   EncodePng(16, 16, PNG_FORMAT_RGBA_COLORMAP, Indices, SmallColourMap())};
+	for (const TArray<uint8>& Good : Goods)
 	{
-		EXPECT_FALSE(FPngDecoder::Decode(Good.GetData(), Length, Image, Error)) << "cut at " << Length;
-		EXPECT_FALSE(Error.IsEmpty());
-	}
-	for (int32 At = 0; At < Good.Num(); ++At)
-	{
-		for (const uint8 Flip : {0x01, 0x80, 0xff})
+		FImageRGBA8 Image;
+		FString Error;
+		ASSERT_TRUE(Decode(Good, Image, Error));
+		for (int32 Length = 0; Length < Good.Num(); ++Length)
 		{
-			TArray<uint8> Damaged = Good;
-			Damaged[At] ^= Flip;
-			if (!Decode(Damaged, Image, Error))
+			EXPECT_FALSE(FPngDecoder::Decode(Good.GetData(), Length, Image, Error)) << "cut at " << Length;
+			EXPECT_FALSE(Error.IsEmpty());
+		}
+		for (int32 At = 0; At < Good.Num(); ++At)
+		{
+			for (const uint8 Flip : {0x01, 0x80, 0xff})
 			{
-				EXPECT_FALSE(Error.IsEmpty());
-				continue;
+				TArray<uint8> Damaged = Good;
+				Damaged[At] ^= Flip;
+				if (!Decode(Damaged, Image, Error))
+				{
+					EXPECT_FALSE(Error.IsEmpty());
+					continue;
+				}
+				EXPECT_EQ(Image.Pixels.Num(), Image.Width * Image.Height * 4);
 			}
-			EXPECT_EQ(Image.Pixels.Num(), Image.Width * Image.Height * 4);
 		}
 	}
 }

@@ -126,6 +126,34 @@ TEST(WorldTick, NothingTicksBeforePlayOrAfterDestroyAndDisabledTicksStay)
 	EXPECT_EQ(World->GetActors().Num(), 1) << "the safe point took the destroyed actor out of the list";
 }
 
+// Only what can tick is walked each frame; an actor that gains a ticking component, or loses it, is seen from
+// the next frame on, in its place in level order.
+TEST(WorldTick, ComponentsThatJoinOrLeaveLaterTickInTheirOwnersPlace)
+{
+	FTestWorld World;
+	TickLog.Reset();
+	SpawnLogged(World.Get(), TEXT("A"));
+	FActorSpawnParameters Parameters;
+	Parameters.Name = TEXT("P");
+	AActor* Plain = World->SpawnActor<AActor>(Parameters);
+	SpawnLogged(World.Get(), TEXT("B"));
+	World->Tick(LEVELTICK_All, 0.1f);
+	EXPECT_EQ(TickLog.Num(), 6);
+
+	UTickLogLate* Late = NewObject<UTickLogLate>(Plain, TEXT("Late"));
+	Late->RegisterComponent();
+	TickLog.Reset();
+	World->Tick(LEVELTICK_All, 0.1f);
+	EXPECT_EQ(TickLog, (TArray<FString>{TEXT("A.move"), TEXT("A.tick"), TEXT("B.move"), TEXT("B.tick"), TEXT("A.late"),
+										TEXT("P.late"), TEXT("B.late")}));
+
+	Late->DestroyComponent();
+	CollectGarbage();
+	TickLog.Reset();
+	World->Tick(LEVELTICK_All, 0.1f);
+	EXPECT_EQ(TickLog.Num(), 6);
+}
+
 TEST(WorldTick, SpawnPlacesExactlyAndCanBeMadeToFail)
 {
 	FTestWorld World;

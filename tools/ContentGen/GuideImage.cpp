@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace ContentGen
 {
@@ -60,6 +62,30 @@ namespace ContentGen
 		bool Drawn(const FBlock& Block)
 		{
 			return Block.Kind != EBlockKind::Facade;
+		}
+
+		// The picture's colours and each pixel's index among them; false when it has more than a palette holds.
+		bool MakePalette(const FGuideImage& Image, std::vector<png_color>& Palette, std::vector<uint8_t>& Indices)
+		{
+			std::map<std::array<uint8_t, 3>, uint8_t> IndexOf;
+			Indices.resize(Image.Rgb.size() / 3);
+			for (size_t Pixel = 0; Pixel < Indices.size(); ++Pixel)
+			{
+				const uint8_t* Rgb = &Image.Rgb[Pixel * 3];
+				const std::array<uint8_t, 3> Colour{Rgb[0], Rgb[1], Rgb[2]};
+				auto Found = IndexOf.find(Colour);
+				if (Found == IndexOf.end())
+				{
+					if (Palette.size() == PNG_MAX_PALETTE_LENGTH)
+					{
+						return false;
+					}
+					Found = IndexOf.emplace(Colour, static_cast<uint8_t>(Palette.size())).first;
+					Palette.push_back(png_color{Colour[0], Colour[1], Colour[2]});
+				}
+				Indices[Pixel] = Found->second;
+			}
+			return true;
 		}
 	} // namespace
 
@@ -130,8 +156,19 @@ namespace ContentGen
 			[](png_structp Writer, png_bytep Data, png_size_t Length)
 			{ static_cast<std::string*>(png_get_io_ptr(Writer))->append(reinterpret_cast<const char*>(Data), Length); },
 			nullptr);
-		png_set_IHDR(Png, Info, Image.Size, Image.Size, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-					 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+		// The game reads the picture while it draws a frame. Flat colours as palette indices, rows unfiltered and
+		// zlib's fastest level decode several times faster than filtered RGB, and the file stays small.
+		std::vector<png_color> Palette;
+		std::vector<uint8_t> Indices;
+		const bool bPalette = MakePalette(Image, Palette, Indices);
+		png_set_IHDR(Png, Info, Image.Size, Image.Size, 8, bPalette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+					 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+		if (bPalette)
+		{
+			png_set_PLTE(Png, Info, Palette.data(), static_cast<int>(Palette.size()));
+		}
+		png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+		png_set_compression_level(Png, 1);
 		std::string Key = "Source";
 		png_text Text{};
 		Text.compression = PNG_TEXT_COMPRESSION_NONE;
@@ -140,9 +177,11 @@ namespace ContentGen
 		Text.text = Value.data();
 		png_set_text(Png, Info, &Text, 1);
 		png_write_info(Png, Info);
+		const uint8_t* Pixels = bPalette ? Indices.data() : Image.Rgb.data();
+		const size_t RowBytes = static_cast<size_t>(Image.Size) * (bPalette ? 1 : 3);
 		for (int Row = 0; Row < Image.Size; ++Row)
 		{
-			png_write_row(Png, const_cast<png_bytep>(&Image.Rgb[static_cast<size_t>(Row) * Image.Size * 3]));
+			png_write_row(Png, const_cast<png_bytep>(Pixels + static_cast<size_t>(Row) * RowBytes));
 		}
 		png_write_end(Png, nullptr);
 		png_destroy_write_struct(&Png, &Info);

@@ -25,6 +25,7 @@ namespace ContentGen
 
 	FGuideImage DrawGuideImage(const FCampusModel& Model, int Size);
 
-	// PNG bytes of the image, 8-bit RGB, with a note of where the picture comes from.
+	// PNG bytes of the image, with a note of where the picture comes from: 8-bit palette indices while it has
+	// at most 256 colours, else 8-bit RGB.
 	bool EncodePng(const FGuideImage& Image, const std::string& Source, std::string& Bytes, std::string& Error);
 } // namespace ContentGen

@@ -34,6 +34,27 @@ namespace
 		}
 		return false;
 	}
+
+	// A palette file read as its indices and the colour map, then looked up here: several times faster than
+	// libpng's expansion of every pixel. The indices go into the last quarter of the RGBA buffer, so that pixel N
+	// is written only after the indices up to N have been read.
+	bool ReadColourMapped(png_image& Image, uint8* OutRgba)
+	{
+		const size_t NumPixels = size_t(Image.width) * Image.height;
+		uint8* Indices = OutRgba + NumPixels * 3;
+		// An index past the file's palette shows transparent black.
+		uint8 ColourMap[PNG_MAX_PALETTE_LENGTH * 4] = {};
+		Image.format = PNG_FORMAT_RGBA_COLORMAP;
+		if (!png_image_finish_read(&Image, nullptr, Indices, 0, ColourMap))
+		{
+			return false;
+		}
+		for (size_t Pixel = 0; Pixel < NumPixels; ++Pixel)
+		{
+			std::memcpy(OutRgba + Pixel * 4, ColourMap + size_t(Indices[Pixel]) * 4, 4);
+		}
+		return true;
+	}
 } // namespace
 
 // libpng's simplified reader does its own setjmp/longjmp error recovery inside each call and reports failures in
@@ -64,10 +85,13 @@ bool FPngDecoder::Decode(const uint8* Bytes, int64 NumBytes, FImageRGBA8& OutIma
 		OutError = FString::Printf(TEXT("image of %u x %u pixels is larger than allowed"), Image.width, Image.height);
 		return false;
 	}
+	const bool bColourMapped = (Image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
 	Image.format = PNG_FORMAT_RGBA;
 	TArray<uint8> Pixels;
 	Pixels.SetNum(static_cast<int32>(PNG_IMAGE_SIZE(Image)));
-	if (!png_image_finish_read(&Image, nullptr, Pixels.GetData(), 0, nullptr))
+	const bool bRead = bColourMapped ? ReadColourMapped(Image, Pixels.GetData())
+									 : png_image_finish_read(&Image, nullptr, Pixels.GetData(), 0, nullptr) != 0;
+	if (!bRead)
 	{
 		OutError = FString(TEXT("damaged PNG data (")) + FString(Image.message) + TEXT(")");
 		return false;

@@ -38,6 +38,7 @@ void UActorComponent::RegisterComponent()
 	}
 	WorldPrivate = World;
 	bRegistered = true;
+	World->MarkTickTargetsDirty();
 	OnRegister();
 	// A component that joins an actor already in play begins play at once.
 	if (OwnerPrivate->HasActorBegunPlay() && !bHasBegunPlay)
@@ -54,6 +55,7 @@ void UActorComponent::UnregisterComponent()
 	}
 	OnUnregister();
 	bRegistered = false;
+	WorldPrivate->MarkTickTargetsDirty();
 	WorldPrivate = nullptr;
 }
 

@@ -71,6 +71,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, const FAc
 		return nullptr;
 	}
 	Actors.Add(Actor);
+	MarkTickTargetsDirty();
 	if (USceneComponent* Root = Actor->GetRootComponent())
 	{
 		const FVector Scale = Root->GetRelativeScale3D() * Transform.GetScale3D();
@@ -142,25 +143,62 @@ void UWorld::BeginPlay()
 
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
-	Actors.RemoveAll([](const TObjectPtr<AActor>& Actor) { return Actor == nullptr; });
+	// The safe point has freed the destroyed actors and nulled their entries.
+	if (Actors.RemoveAll([](const TObjectPtr<AActor>& Actor) { return Actor == nullptr; }) > 0)
+	{
+		bTickTargetsDirty = true;
+	}
+	if (bTickTargetsDirty)
+	{
+		GatherTickTargets();
+	}
 	TimeSeconds += DeltaSeconds;
 	DeltaTimeSeconds = DeltaSeconds;
-	const int32 NumActors = Actors.Num();
-	TickGroupPass(false, NumActors, TickType, DeltaSeconds);
-	TickGroupPass(true, NumActors, TickType, DeltaSeconds);
+	TickGroupPass(false, TickType, DeltaSeconds);
+	TickGroupPass(true, TickType, DeltaSeconds);
 }
 
-void UWorld::TickGroupPass(bool bPostPhysics, int32 NumActors, ELevelTick TickType, float DeltaSeconds)
+void UWorld::GatherTickTargets()
+{
+	bTickTargetsDirty = false;
+	TickTargets.Reset();
+	TickComponents.Reset();
+	for (AActor* Actor : Actors)
+	{
+		if (!IsValid(Actor))
+		{
+			continue;
+		}
+		FTickTarget Target;
+		Target.Actor = Actor;
+		Target.FirstComponent = TickComponents.Num();
+		for (UActorComponent* Component : Actor->GetOwnedComponents())
+		{
+			if (IsValid(Component) && Component->IsRegistered() && Component->PrimaryComponentTick.bCanEverTick)
+			{
+				TickComponents.Add(Component);
+			}
+		}
+		Target.NumComponents = TickComponents.Num() - Target.FirstComponent;
+		if (Target.NumComponents > 0 || Actor->PrimaryActorTick.bCanEverTick)
+		{
+			TickTargets.Add(Target);
+		}
+	}
+}
+
+void UWorld::TickGroupPass(bool bPostPhysics, ELevelTick TickType, float DeltaSeconds)
 {
 	auto InPass = [bPostPhysics](const FTickFunction& Function)
 	{
 		return Function.IsTickFunctionEnabled() && (Function.TickGroup >= TG_PostPhysics) == bPostPhysics;
 	};
-	auto TickComponents = [&](AActor* Actor, const TArray<UActorComponent*>& Components, bool bBeforeOwner)
+	auto TickComponentsOf = [&](const FTickTarget& Target, bool bBeforeOwner)
 	{
-		for (UActorComponent* Component : Components)
+		for (int32 Index = Target.FirstComponent; Index < Target.FirstComponent + Target.NumComponents; ++Index)
 		{
-			if (IsValid(Actor) && IsValid(Component) && Component->IsRegistered() && Component->HasBegunPlay() &&
+			UActorComponent* Component = TickComponents[Index];
+			if (IsValid(Target.Actor) && IsValid(Component) && Component->IsRegistered() && Component->HasBegunPlay() &&
 				Component->PrimaryComponentTick.bTickBeforeOwner == bBeforeOwner &&
 				InPass(Component->PrimaryComponentTick))
 			{
@@ -168,20 +206,20 @@ void UWorld::TickGroupPass(bool bPostPhysics, int32 NumActors, ELevelTick TickTy
 			}
 		}
 	};
-	for (int32 Index = 0; Index < NumActors && Index < Actors.Num(); ++Index)
+	// Actors spawned during this frame are not in the list yet: they tick from the next frame on.
+	for (const FTickTarget& Target : TickTargets)
 	{
-		AActor* Actor = Actors[Index];
+		AActor* Actor = Target.Actor;
 		if (!IsValid(Actor) || !Actor->HasActorBegunPlay())
 		{
 			continue;
 		}
-		const TArray<UActorComponent*> Components = Actor->GetOwnedComponents();
-		TickComponents(Actor, Components, true);
+		TickComponentsOf(Target, true);
 		if (IsValid(Actor) && InPass(Actor->PrimaryActorTick))
 		{
 			Actor->Tick(DeltaSeconds);
 		}
-		TickComponents(Actor, Components, false);
+		TickComponentsOf(Target, false);
 	}
 }
 

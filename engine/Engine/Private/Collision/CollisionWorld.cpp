@@ -253,11 +253,23 @@ struct FCollisionWorld::FImpl
 	// Solids added since the broadphase tree was last rebuilt; inserting one by one leaves it lopsided.
 	int32 InsertedSinceOptimize = 0;
 
+	FImpl()
+	{
+		// Queries walk the tree themselves; solids never collide with one another, so the broadphase looks for
+		// no pairs when a solid is added or moved.
+		Broadphase.m_deferedcollide = true;
+	}
+
+	// A rebuild costs about as much as a few thousand queries: it waits until a good share of the tree is new,
+	// as after loading a level, rather than following every few solids added.
 	void OptimizeIfNeeded()
 	{
-		if (InsertedSinceOptimize > 32)
+		btDbvt& Tree = Broadphase.m_sets[0];
+		if (InsertedSinceOptimize > 32 && InsertedSinceOptimize * 4 > Tree.m_leaves)
 		{
-			Broadphase.optimize();
+			// Top down all the way to small groups: the bottom-up pass Bullet uses below 128 leaves costs the cube
+			// of their number.
+			Tree.optimizeTopDown(8);
 			InsertedSinceOptimize = 0;
 		}
 	}
@@ -310,7 +322,9 @@ struct FCollisionWorld::FImpl
 		Solid.Object.setUserPointer(Body);
 		Solid.Object.setUserIndex(Roles | (Solid.MeshShape && Solid.MeshShape->bClosed ? FlagClosedVolume : 0));
 		Solid.Object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-		World.addCollisionObject(&Solid.Object);
+		// As static objects, which never pair with one another.
+		World.addCollisionObject(&Solid.Object, btBroadphaseProxy::StaticFilter,
+								 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
 		Solid.bInWorld = true;
 		++InsertedSinceOptimize;
 	}
@@ -506,6 +520,11 @@ void FCollisionWorld::SetBodyGeometry(FBody* Body, const FCollisionGeometry& Sim
 int32 FCollisionWorld::NumBodies() const
 {
 	return Impl->Bodies.Num();
+}
+
+int32 FCollisionWorld::NumBroadphasePairs() const
+{
+	return Impl->Broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
 }
 
 bool FCollisionWorld::LineTrace(const FVector& Start, const FVector& End, bool bComplex,

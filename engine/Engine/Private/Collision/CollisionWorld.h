@@ -71,6 +71,9 @@ public:
 	void RemoveBody(FBody* Body);
 	void SetBodyGeometry(FBody* Body, const FCollisionGeometry& Simple, const FCollisionGeometry* Complex = nullptr);
 	int32 NumBodies() const;
+	// Pairs of touching solids that Bullet's broadphase keeps. Queries use none, and solids never pair with one
+	// another: it stays 0, so that adding, moving and removing a solid costs the same in any crowd.
+	int32 NumBroadphasePairs() const;
 
 	// A trace that starts inside a solid passes out of it unhindered and stops at the next surface it enters.
 	bool LineTrace(const FVector& Start, const FVector& End, bool bComplex, const FCollisionBodyFilter& Filter,

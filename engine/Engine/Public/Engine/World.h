@@ -141,9 +141,26 @@ public:
 
 private:
 	friend class AActor;
-	void TickGroupPass(bool bPostPhysics, int32 NumActors, ELevelTick TickType, float DeltaSeconds);
+	friend class UActorComponent;
+
+	// An actor that can tick or has registered components that can, with those components (in TickComponents).
+	struct FTickTarget
+	{
+		AActor* Actor = nullptr;
+		int32 FirstComponent = 0;
+		int32 NumComponents = 0;
+	};
+
+	// Spawns, registrations and the safe point may change what can tick; the list is made again before the next
+	// frame, so that a frame walks only what ticks and copies nothing.
+	void MarkTickTargetsDirty() { bTickTargetsDirty = true; }
+	void GatherTickTargets();
+	void TickGroupPass(bool bPostPhysics, ELevelTick TickType, float DeltaSeconds);
 
 	TArray<TObjectPtr<AActor>> Actors;
+	TArray<FTickTarget> TickTargets;
+	TArray<UActorComponent*> TickComponents;
+	bool bTickTargetsDirty = true;
 	TObjectPtr<AGameModeBase> GameMode;
 	TObjectPtr<UGameViewportClient> GameViewport;
 	mutable std::unique_ptr<ICollisionScene> CollisionScene;
