@@ -1,5 +1,11 @@
-# Runs the game's scripted self-check headless on the generated campus; passes when the report it writes says ok=1.
+# Runs the game's scripted self-check headless on the generated campus; passes when the report it writes is the
+# line of a passing run, every value as it should be.
 # Usage: cmake -DGAME=<Tavrine executable> -DSAVED_DIR=<directory for the report> -P SelfCheckRun.cmake
+set(Expected "ok=1 mounted=1 exited=1 travel=127.11 walk=38.07 block=0 station=22 leaves=82 opened=4 quality=7 map=1 frames=761")
+get_filename_component(GameDir "${GAME}" DIRECTORY)
+if(NOT EXISTS "${GameDir}/Content/Maps/Campus.json")
+	message(FATAL_ERROR "the generated campus is missing: ${GameDir}/Content/Maps/Campus.json (build TavrineContent)")
+endif()
 file(REMOVE_RECURSE "${SAVED_DIR}")
 execute_process(COMMAND "${GAME}" -nullrhi -CampusCheck "-SavedDir=${SAVED_DIR}" RESULT_VARIABLE Result)
 if(NOT Result EQUAL 0)
@@ -10,7 +16,7 @@ if(NOT EXISTS "${Report}")
 	message(FATAL_ERROR "the run wrote no report")
 endif()
 file(READ "${Report}" Line)
-if(NOT Line MATCHES "^ok=1 ")
-	message(FATAL_ERROR "the self-check failed: ${Line}")
+if(NOT Line STREQUAL Expected)
+	message(FATAL_ERROR "the self-check report is not a passing run's:\n  written  ${Line}\n  expected ${Expected}")
 endif()
 message(STATUS "${Line}")

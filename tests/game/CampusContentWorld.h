@@ -9,6 +9,8 @@
 #include "campus/CampusPlaces.h"
 #include "student/CampusStudent.h"
 
+#include "GeneratedContent.h"
+
 #include <gtest/gtest.h>
 
 // The generated campus from the build's Content folder, with the student possessed and its first frame run:
@@ -24,6 +26,7 @@ protected:
 
 	void SetUp() override
 	{
+		ASSERT_TRUE(HasGeneratedContent(TEXT("Maps/Campus.json")));
 		World = UWorld::CreateWorld(TEXT("CampusContentWorld"));
 		const FString MapFile = FLevelLoader::MapPathToFile(TEXT("/Game/Maps/Campus"), FPaths::ProjectContentDir());
 		FString Error;
@@ -37,7 +40,11 @@ protected:
 
 	void TearDown() override
 	{
-		World->DestroyWorld();
+		// A missing campus stops the set-up before there is a world.
+		if (World != nullptr)
+		{
+			World->DestroyWorld();
+		}
 		CollectGarbage();
 	}
 

@@ -2,12 +2,14 @@
 #include "Engine/StaticMesh.h"
 #include "student/CampusStudent.h"
 
+#include "GeneratedContent.h"
 #include "StudentTestWorld.h"
 
 #include <gtest/gtest.h>
 
 TEST(StudentBody, ThirteenPartsInOrderUnderTheirParents)
 {
+	ASSERT_TRUE(HasGeneratedContent(TEXT("Campus/People/SM_StudentBody.glb")));
 	FStudentTestWorld Test;
 	EXPECT_TRUE(Test.Student->GetParts().IsEmpty());
 	Test.BeginPlay();
@@ -28,10 +30,8 @@ TEST(StudentBody, ThirteenPartsInOrderUnderTheirParents)
 		EXPECT_TRUE(Part->IsRegistered()) << Index;
 		EXPECT_TRUE(Part->bCastHiddenShadow) << Index;
 		EXPECT_EQ(Part->GetOwner(), Test.Student) << Index;
-		// Where the content is there, each part carries its own mesh; where it is not, the part still exists.
-		if (const UStaticMesh* Mesh = Part->GetStaticMesh())
-		{
-			EXPECT_EQ(Mesh->GetName(), FString(MeshNames[Index])) << Index;
-		}
+		const UStaticMesh* Mesh = Part->GetStaticMesh();
+		ASSERT_NE(Mesh, nullptr) << Index;
+		EXPECT_EQ(Mesh->GetName(), FString(MeshNames[Index])) << Index;
 	}
 }
