@@ -97,14 +97,15 @@ TEST_F(FCampusContentTest, GuidePictureShowsEveryPlaceOnItsPad)
 {
 	UTexture2D* Picture = FImageUtils::ImportFileAsTexture2D(FPaths::ProjectContentDir() / TEXT("Guide/Qinglan.png"));
 	ASSERT_NE(Picture, nullptr);
-	ASSERT_EQ(Picture->GetSizeX(), 2048);
-	ASSERT_EQ(Picture->GetSizeY(), 2048);
+	const int32 Size = Picture->GetSizeX();
+	ASSERT_EQ(Picture->GetSizeY(), Size);
+	ASSERT_GE(Size, 900) << "the map square is 896 pixels at 1920 x 1080";
 	const TArray<FCampusPlace>& Places = GetCampusPlaces();
 	for (int32 Index = 0; Index < Places.Num(); ++Index)
 	{
-		const int32 Column = FMath::FloorToInt((Places[Index].X - MapWest) / MapSize * 2048.0);
-		const int32 Row = FMath::FloorToInt((Places[Index].Y - MapNorth) / MapSize * 2048.0);
-		const uint8* Pixel = &Picture->GetPixels()[(Row * 2048 + Column) * 4];
+		const int32 Column = FMath::FloorToInt((Places[Index].X - MapWest) / MapSize * Size);
+		const int32 Row = FMath::FloorToInt((Places[Index].Y - MapNorth) / MapSize * Size);
+		const uint8* Pixel = &Picture->GetPixels()[(Row * Size + Column) * 4];
 		EXPECT_EQ(Pixel[0], PadColour[0]) << "place " << Index;
 		EXPECT_EQ(Pixel[1], PadColour[1]) << "place " << Index;
 		EXPECT_EQ(Pixel[2], PadColour[2]) << "place " << Index;

@@ -9,7 +9,9 @@
 
 namespace ContentGen
 {
-	inline constexpr int GuideImageSize = 2048;
+	// The guide map's picture square is 896 pixels wide at 1920 x 1080 and 1195 at 2560 x 1440: 1536 pixels are
+	// sharper than either, and the picture decodes within the frame that first opens the map.
+	inline constexpr int GuideImageSize = 1536;
 
 	// The level file: every block, then every door leaf, in that order.
 	nlohmann::json LevelJson(const FCampusModel& Model);
