@@ -1,95 +1,67 @@
-// Renders the generated campus from straight above, north at the top, over the guide map's square: the
-// picture the README shows. Needs the build's Content folder beside the executable and a display (Xvfb will do).
+// Pictures of the generated campus for the README and docs/. Runs beside the game's build (its Config/ and
+// Content/) and needs a display; Xvfb will do.
 //
-//   TavrineCampusPicture <out.png> [size in pixels, 1200 by default]
-#include "CoreMinimal.h"
-#include "Engine/LevelLoader.h"
-#include "Engine/World.h"
-#include "Misc/Paths.h"
-#include "Render/FrameRenderer.h"
-#include "Render/PngWriter.h"
-#include "Render/SceneCollector.h"
-#include "SdlGLWindow.h"
+//   TavrineCampusPicture <out.png> [size]               the campus from above, 1200 pixels square by default
+//   TavrineCampusPicture <out.png> place N [build dir]  the arrival view at place N, as the game shows it; with a
+//                                                       build dir, that build's Config/ and Content/ are played
+//   TavrineCampusPicture <out.png> student VIEW         the student at place 0, close up
+//   TavrineCampusPicture <out.png> ride VIEW            place 0's e-scooter, the student close behind its tail
+//
+// VIEW is side, back, front or top.
+#include "CampusPicture.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
-	// The guide map's square: 2440 m wide, centred on (-210 m, -250 m).
-	const FVector MapCentre(-21000.0, -25000.0, 0.0);
-	constexpr double MapHalfWidth = 122000.0;
-	// A narrow view from far up is nearly orthographic: a 20 m building leans by well under a metre.
-	constexpr float FieldOfView = 20.0f;
+	constexpr const TCHAR* Usage = TEXT("usage: TavrineCampusPicture <out.png> [size] | place N [build dir] | "
+										"student VIEW | ride VIEW, with VIEW side, back, front or top");
 
-	int Fail(const FString& Message)
+	bool ParseView(const char* Text, CampusPicture::EView& OutView)
 	{
-		std::fprintf(stderr, "TavrineCampusPicture: %s\n", Message.ToUtf8().c_str());
-		return 1;
+		using CampusPicture::EView;
+		const std::pair<const char*, EView> Views[] = {
+			{"side", EView::Side}, {"back", EView::Back}, {"front", EView::Front}, {"top", EView::Top}};
+		for (const auto& [Name, View] : Views)
+		{
+			if (std::strcmp(Text, Name) == 0)
+			{
+				OutView = View;
+				return true;
+			}
+		}
+		return false;
 	}
 } // namespace
 
 int main(int ArgC, char** ArgV)
 {
-	if (ArgC < 2 || ArgC > 3)
+	using namespace CampusPicture;
+	if (ArgC < 2 || ArgC > 5)
 	{
-		return Fail(TEXT("usage: TavrineCampusPicture <out.png> [size]"));
+		return Fail(Usage);
 	}
-	const int32 Size = ArgC == 3 ? std::atoi(ArgV[2]) : 1200;
-	if (Size < 64 || Size > 4096)
+	const FString OutPath(ArgV[1]);
+	const char* Mode = ArgC >= 3 ? ArgV[2] : "";
+	if (std::strcmp(Mode, "place") == 0 && ArgC >= 4)
 	{
-		return Fail(TEXT("the size must be 64 to 4096 pixels"));
+		return RenderArrivalView(OutPath, std::atoi(ArgV[3]), ArgC == 5 ? FString(ArgV[4]) : FString());
 	}
-
-	FPlatformSettings Settings;
-	Settings.ResX = 320;
-	Settings.ResY = 200;
-	FSdlGLWindow Window;
-	FFrameRenderer Renderer;
-	FString Error;
-	if (!Window.Open(Settings, Error))
+	const bool bStudent = std::strcmp(Mode, "student") == 0;
+	if ((bStudent || std::strcmp(Mode, "ride") == 0) && ArgC == 4)
 	{
-		return Fail(Error);
+		EView View = EView::Side;
+		if (!ParseView(ArgV[3], View))
+		{
+			return Fail(Usage);
+		}
+		return RenderModelView(OutPath, bStudent ? ESubject::Student : ESubject::Ride, View);
 	}
-	if (!Renderer.Initialize())
+	const int32 Size = ArgC == 3 ? std::atoi(Mode) : 1200;
+	if (ArgC > 3 || Size < 64 || Size > 4096)
 	{
-		return Fail(TEXT("the renderer's shaders do not build"));
+		return Fail(Usage);
 	}
-
-	UWorld* World = UWorld::CreateWorld(TEXT("CampusPicture"));
-	const FString MapFile = FLevelLoader::MapPathToFile(TEXT("/Game/Maps/Campus"), FPaths::ProjectContentDir());
-	if (!FLevelLoader::LoadLevel(*World, MapFile, Error))
-	{
-		World->DestroyWorld();
-		return Fail(Error);
-	}
-
-	FSceneDescription Scene;
-	CollectScene(*World, nullptr, Scene);
-	const double Height = MapHalfWidth / FMath::Tan(FMath::DegreesToRadians(FieldOfView * 0.5));
-	// Looking down with the view's top toward world -Y, the map's north.
-	Scene.View.Location = MapCentre + FVector(0.0, 0.0, Height);
-	Scene.View.Rotation = FRotator(-90.0, -90.0, 0.0);
-	Scene.View.FieldOfView = FieldOfView;
-	Scene.View.NearPlane = static_cast<float>(Height - 10000.0);
-	Scene.View.FarPlane = static_cast<float>(Height + 1000.0);
-	Scene.Lighting.FogDensity = 0.0f;
-	// The shadow cascades sit ahead of the camera; from this far up they must reach down to the ground.
-	Scene.Lighting.NearShadowRadius = static_cast<float>(Height);
-	Scene.Lighting.ShadowRadius = static_cast<float>(Height);
-
-	Renderer.RenderFrame(&Scene, FCanvasDrawList(), FIntPoint(Size, Size), FFrameSettings());
-	TArray<uint8> Pixels;
-	FIntPoint ReadSize;
-	const bool bRead = Renderer.ReadLastFrame(Pixels, ReadSize);
-	World->DestroyWorld();
-	if (!bRead)
-	{
-		return Fail(TEXT("the picture could not be read back"));
-	}
-	if (!WritePngRGB8(FString(ArgV[1]), ReadSize.X, ReadSize.Y, Pixels, Error))
-	{
-		return Fail(Error);
-	}
-	return 0;
+	return RenderTopView(OutPath, Size);
 }
