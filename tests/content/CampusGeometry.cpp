@@ -16,10 +16,11 @@ namespace CampusGeometry
 			return {D.X * C + D.Y * S, -D.X * S + D.Y * C, D.Z};
 		}
 
+		// Points on an edge that two blocks share belong to both, whatever the rounding of their centres.
 		bool Contains2D(const FBlock& Block, double X, double Y)
 		{
 			const FVec3 P = Local(Block, {X, Y, Block.Center.Z});
-			return std::abs(P.X) <= Block.Size.X * 0.5 && std::abs(P.Y) <= Block.Size.Y * 0.5;
+			return std::abs(P.X) <= Block.Size.X * 0.5 + 1e-6 && std::abs(P.Y) <= Block.Size.Y * 0.5 + 1e-6;
 		}
 
 		// Distance from a point in block-local space to the box.
@@ -56,12 +57,13 @@ namespace CampusGeometry
 		return Best;
 	}
 
-	const FBlock* CapsuleOverlap(const FCampusModel& Model, FVec3 Centre, double Radius, double HalfHeight)
+	const FBlock* CapsuleOverlap(const FCampusModel& Model, FVec3 Centre, double Radius, double HalfHeight,
+								 double StepTop)
 	{
 		const double Reach = HalfHeight - Radius;
 		for (const FBlock& Block : Model.Blocks)
 		{
-			if (!Block.bSolid)
+			if (!Block.bSolid || Block.Top() <= StepTop)
 			{
 				continue;
 			}

@@ -20,8 +20,10 @@ namespace CampusGeometry
 	std::optional<double> FindGround(const FCampusModel& Model, double X, double Y, double Z, double Above,
 									 double Below);
 
-	// The first solid block an upright capsule overlaps; null when it fits.
-	const FBlock* CapsuleOverlap(const FCampusModel& Model, FVec3 Centre, double Radius, double HalfHeight);
+	// The first solid block an upright capsule overlaps; null when it fits. Blocks whose top lies no higher than
+	// StepTop are steps the capsule walks up onto, not obstacles.
+	const FBlock* CapsuleOverlap(const FCampusModel& Model, FVec3 Centre, double Radius, double HalfHeight,
+								 double StepTop = -1e30);
 
 	// The first solid block the segment passes through; null when the line is clear.
 	const FBlock* SegmentBlock(const FCampusModel& Model, FVec3 From, FVec3 To);

@@ -73,6 +73,20 @@ TEST(CampusLayout, BrokenLayoutsAreRefusedWithTheFaultyEntry)
 		{"a building roof below its floor", [](nlohmann::json& J) { J["Buildings"][1]["Height"] = -1; },
 		 "Buildings[1]"},
 		{"water without a top", [](nlohmann::json& J) { J["Water"][0].erase("Top"); }, "Water[0]: missing \"Top\""},
+		{"a hall wider than its building",
+		 [](nlohmann::json& J) { J["Buildings"][6]["Entrances"][0]["Hall"]["Width"] = 120; },
+		 "Buildings[6].Entrances[0].Hall"},
+		{"a hall without its floor",
+		 [](nlohmann::json& J) { J["Buildings"][6]["Entrances"][0]["Hall"].erase("Floor"); },
+		 "Hall: missing \"Floor\""},
+		{"two halls in one building",
+		 [](nlohmann::json& J)
+		 {
+			 nlohmann::json& Entrances = J["Buildings"][6]["Entrances"];
+			 Entrances.push_back(Entrances[0]);
+			 Entrances[1]["At"] = 40;
+		 },
+		 "one hall at most"},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -58,32 +58,90 @@ namespace ContentGen
 
 		FFace Face(const FFrameRect& Rect, char Side)
 		{
-			const double Width = Rect.Max.X - Rect.Min.X;
-			const double Depth = Rect.Max.Y - Rect.Min.Y;
+			const double Span = SideLength(Rect, Side);
 			switch (Side)
 			{
 				case 'N':
-					return {{Rect.Min.X, Rect.Min.Y}, {1, 0}, {0, -1}, Width};
+					return {{Rect.Min.X, Rect.Min.Y}, {1, 0}, {0, -1}, Span};
 				case 'S':
-					return {{Rect.Min.X, Rect.Max.Y}, {1, 0}, {0, 1}, Width};
+					return {{Rect.Min.X, Rect.Max.Y}, {1, 0}, {0, 1}, Span};
 				case 'W':
-					return {{Rect.Min.X, Rect.Min.Y}, {0, 1}, {-1, 0}, Depth};
+					return {{Rect.Min.X, Rect.Min.Y}, {0, 1}, {-1, 0}, Span};
 				default:
-					return {{Rect.Max.X, Rect.Min.Y}, {0, 1}, {1, 0}, Depth};
+					return {{Rect.Max.X, Rect.Min.Y}, {0, 1}, {1, 0}, Span};
 			}
+		}
+
+		// A rectangle laid on a face: from U0 to U1 along it, from V0 to V1 into the building (negative V stands
+		// out in front of it).
+		FFrameRect FaceRect(const FFrameRect& Building, const FFace& Side, double U0, double U1, double V0, double V1)
+		{
+			const FVec2 A = Side.Start + Side.Along * U0 - Side.Outward * V0;
+			const FVec2 B = Side.Start + Side.Along * U1 - Side.Outward * V1;
+			return {Building.Origin,
+					Building.Yaw,
+					{std::min(A.X, B.X), std::min(A.Y, B.Y)},
+					{std::max(A.X, B.X), std::max(A.Y, B.Y)}};
 		}
 
 		// A decoration box standing proud of a face: from At − Half to At + Half along it, Out deep.
 		FBlock FacePiece(const std::string& Name, const std::string& Material, const FFrameRect& Building,
 						 const FFace& Side, double At, double Half, double Out, double Bottom, double Top)
 		{
-			const FVec2 A = Side.Start + Side.Along * (At - Half);
-			const FVec2 B = Side.Start + Side.Along * (At + Half) + Side.Outward * Out;
-			FFrameRect Rect{Building.Origin,
-							Building.Yaw,
-							{std::min(A.X, B.X), std::min(A.Y, B.Y)},
-							{std::max(A.X, B.X), std::max(A.Y, B.Y)}};
-			return MakeBlock(Name, EBlockKind::Facade, Material, Rect, Bottom, Top, false);
+			return MakeBlock(Name, EBlockKind::Facade, Material,
+							 FaceRect(Building, Side, At - Half, At + Half, -Out, 0.0), Bottom, Top, false);
+		}
+
+		// The building's solid with a hall cut out of its ground storey behind the entrance: the storeys above the
+		// hall's ceiling, the walls round the hall and its doorway, and the floor a step up from outside.
+		void AddHallStorey(FCampusModel& Model, const FLayoutBuilding& Building, const FLayoutEntrance& Entrance,
+						   const std::string& Name)
+		{
+			const FLayoutHall& Hall = *Entrance.Hall;
+			const FFace Wall = Face(Building.Rect, Entrance.Side);
+			const double Depth = DepthBehind(Building.Rect, Entrance.Side);
+			const double HallStart = Entrance.At - Hall.Width * 0.5;
+			const double HallEnd = Entrance.At + Hall.Width * 0.5;
+			const double DoorStart = Entrance.At - Entrance.Width * 0.5;
+			const double DoorEnd = Entrance.At + Entrance.Width * 0.5;
+			const double Back = HallWallThickness + Hall.Depth;
+			const double Ceiling = Hall.Floor + HallClearHeight;
+			const auto Add = [&](const std::string& Part, EBlockKind Kind, const std::string& Material, double U0,
+								 double U1, double V0, double V1, double Bottom, double Top)
+			{
+				if (U1 > U0 && V1 > V0)
+				{
+					Model.Blocks.push_back(MakeBlock(Name + Part, Kind, Material,
+													 FaceRect(Building.Rect, Wall, U0, U1, V0, V1), Bottom, Top, true));
+				}
+			};
+			const EBlockKind Solid = EBlockKind::Building;
+			const std::string& Brick = Building.Material;
+			Add("", Solid, Brick, 0.0, Wall.Span, 0.0, Depth, Ceiling, Building.Height);
+			Add("_HallSide0", Solid, Brick, 0.0, HallStart, 0.0, Depth, Building.Bottom, Ceiling);
+			Add("_HallSide1", Solid, Brick, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Ceiling);
+			Add("_HallBack", Solid, Brick, HallStart, HallEnd, Back, Depth, Building.Bottom, Ceiling);
+			Add("_HallFront0", Solid, Brick, HallStart, DoorStart, 0.0, HallWallThickness, Building.Bottom, Ceiling);
+			Add("_HallFront1", Solid, Brick, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
+			Add("_DoorLintel", Solid, Brick, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,
+				Ceiling);
+			// Two slabs, so that no floor face lies in the plane of the front wall's face.
+			Add("_HallFloor", EBlockKind::Surface, "Paving", HallStart, HallEnd, HallWallThickness, Back,
+				Building.Bottom, Hall.Floor);
+			Add("_DoorStep", EBlockKind::Surface, "Paving", DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom,
+				Hall.Floor);
+		}
+
+		const FLayoutEntrance* FindHall(const FLayoutBuilding& Building)
+		{
+			for (const FLayoutEntrance& Entrance : Building.Entrances)
+			{
+				if (Entrance.Hall)
+				{
+					return &Entrance;
+				}
+			}
+			return nullptr;
 		}
 	} // namespace
 
@@ -91,15 +149,24 @@ namespace ContentGen
 	{
 		const std::string Name = "Building" + std::to_string(Index);
 		const FFrameRect& Rect = Building.Rect;
-		Model.Blocks.push_back(
-			MakeBlock(Name, EBlockKind::Building, Building.Material, Rect, Building.Bottom, Building.Height, true));
+		const FLayoutEntrance* HallEntrance = FindHall(Building);
+		if (HallEntrance)
+		{
+			AddHallStorey(Model, Building, *HallEntrance, Name);
+		}
+		else
+		{
+			Model.Blocks.push_back(
+				MakeBlock(Name, EBlockKind::Building, Building.Material, Rect, Building.Bottom, Building.Height, true));
+		}
 		FFrameRect Roof = Rect;
 		Roof.Min = Roof.Min + FVec2{0.3, 0.3};
 		Roof.Max = Roof.Max - FVec2{0.3, 0.3};
 		Model.Blocks.push_back(
 			MakeBlock(Name + "_Roof", EBlockKind::Facade, "Roof", Roof, Building.Height, Building.Height + 0.4, false));
 
-		// Window bands, one per storey, on every face long enough to carry one.
+		// Window bands, one per storey, on every face long enough to carry one; a band across an open doorway
+		// leaves a gap for it.
 		int Band = 0;
 		for (char Side : {'N', 'S', 'W', 'E'})
 		{
@@ -108,10 +175,29 @@ namespace ContentGen
 			{
 				continue;
 			}
+			const bool bHallSide = HallEntrance && HallEntrance->Side == Side;
+			const double GapStart = bHallSide ? HallEntrance->At - HallEntrance->Width * 0.5 - 0.3 : 0.0;
+			const double GapEnd = bHallSide ? HallEntrance->At + HallEntrance->Width * 0.5 + 0.3 : 0.0;
 			for (double Sill = Building.Bottom + 1.1; Sill + 1.5 <= Building.Height - 0.5; Sill += 3.6)
 			{
-				Model.Blocks.push_back(FacePiece(Name + "_Windows" + std::to_string(Band++), "Glass", Rect, Wall,
-												 Wall.Span * 0.5, Wall.Span * 0.5 - 1.0, 0.08, Sill, Sill + 1.5));
+				const auto AddBand = [&](double From, double To)
+				{
+					if (To > From)
+					{
+						Model.Blocks.push_back(FacePiece(Name + "_Windows" + std::to_string(Band++), "Glass", Rect,
+														 Wall, (From + To) * 0.5, (To - From) * 0.5, 0.08, Sill,
+														 Sill + 1.5));
+					}
+				};
+				if (bHallSide && Sill < Building.Bottom + DoorwayTop)
+				{
+					AddBand(1.0, GapStart);
+					AddBand(GapEnd, Wall.Span - 1.0);
+				}
+				else
+				{
+					AddBand(1.0, Wall.Span - 1.0);
+				}
 			}
 		}
 		for (size_t Door = 0; Door < Building.Entrances.size(); ++Door)
@@ -120,10 +206,14 @@ namespace ContentGen
 			const FFace Wall = Face(Rect, Entrance.Side);
 			const std::string DoorName = Name + "_Entrance" + std::to_string(Door);
 			const double Half = Entrance.Width * 0.5;
-			Model.Blocks.push_back(FacePiece(DoorName, "Door", Rect, Wall, Entrance.At, Half, 0.12, Building.Bottom,
-											 Building.Bottom + 2.6));
+			// A hall's doorway stands open; other entrances are a closed door on the wall.
+			if (!Entrance.Hall)
+			{
+				Model.Blocks.push_back(FacePiece(DoorName, "Door", Rect, Wall, Entrance.At, Half, 0.12, Building.Bottom,
+												 Building.Bottom + 2.6));
+			}
 			Model.Blocks.push_back(FacePiece(DoorName + "_Canopy", "Canopy", Rect, Wall, Entrance.At, Half + 0.6, 1.6,
-											 Building.Bottom + 2.9, Building.Bottom + 3.2));
+											 Building.Bottom + DoorwayTop, Building.Bottom + DoorwayTop + 0.3));
 		}
 	}
 } // namespace ContentGen

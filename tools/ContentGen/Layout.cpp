@@ -152,7 +152,33 @@ namespace ContentGen
 			Result.Side = Side[0];
 			Result.At = Number(Field(Object, "At", Where), Where + ".At");
 			Result.Width = NumberOr(Object, "Width", 2.0, Where);
+			if (Object.contains("Hall"))
+			{
+				const FJson& Hall = Object.at("Hall");
+				const std::string HallWhere = Where + ".Hall";
+				Result.Hall = FLayoutHall{Number(Field(Hall, "Width", HallWhere), HallWhere + ".Width"),
+										  Number(Field(Hall, "Depth", HallWhere), HallWhere + ".Depth"),
+										  Number(Field(Hall, "Floor", HallWhere), HallWhere + ".Floor")};
+			}
 			return Result;
+		}
+
+		// A hall must leave its building standing round it: walls beside the doorway, a back wall and a storey
+		// above its ceiling; a building holds one hall at most.
+		void CheckHall(const FLayoutBuilding& Building, const FLayoutEntrance& Entrance, const std::string& Where)
+		{
+			const FLayoutHall& Hall = *Entrance.Hall;
+			const double Span = SideLength(Building.Rect, Entrance.Side);
+			const bool bFits = Hall.Width >= Entrance.Width + 2.0 * HallWallThickness &&
+							   Entrance.At - Hall.Width * 0.5 >= 0.0 && Entrance.At + Hall.Width * 0.5 <= Span &&
+							   Hall.Depth > 0.0 &&
+							   Hall.Depth + 2.0 * HallWallThickness <= DepthBehind(Building.Rect, Entrance.Side) &&
+							   Hall.Floor > Building.Bottom && Building.Bottom + DoorwayTop > Hall.Floor + 2.0 &&
+							   Hall.Floor + HallClearHeight < Building.Height;
+			if (!bFits)
+			{
+				throw FLayoutError(Where + ".Hall: the hall must fit inside the building behind its entrance");
+			}
 		}
 
 		FLayout Parse(const FJson& Root)
@@ -232,10 +258,20 @@ namespace ContentGen
 					throw FLayoutError(Where + ": Height must lie above Bottom");
 				}
 				const FJson& Entrances = ArrayOrEmpty(Object, "Entrances");
+				int Halls = 0;
 				for (size_t Door = 0; Door < Entrances.size(); ++Door)
 				{
-					Building.Entrances.push_back(
-						Entrance(Entrances[Door], Where + ".Entrances[" + std::to_string(Door) + "]"));
+					const std::string DoorWhere = Where + ".Entrances[" + std::to_string(Door) + "]";
+					Building.Entrances.push_back(Entrance(Entrances[Door], DoorWhere));
+					if (Building.Entrances.back().Hall)
+					{
+						CheckHall(Building, Building.Entrances.back(), DoorWhere);
+						++Halls;
+					}
+				}
+				if (Halls > 1)
+				{
+					throw FLayoutError(Where + ": a building holds one hall at most");
 				}
 				Layout.Buildings.push_back(Building);
 			}

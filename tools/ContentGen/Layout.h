@@ -33,6 +33,16 @@ namespace ContentGen
 		FVec2 Max;
 	};
 
+	// The length of one side of a rectangle (N and S run along its X) and its depth behind that side.
+	inline double SideLength(const FFrameRect& Rect, char Side)
+	{
+		return Side == 'N' || Side == 'S' ? Rect.Max.X - Rect.Min.X : Rect.Max.Y - Rect.Min.Y;
+	}
+	inline double DepthBehind(const FFrameRect& Rect, char Side)
+	{
+		return Side == 'N' || Side == 'S' ? Rect.Max.Y - Rect.Min.Y : Rect.Max.X - Rect.Min.X;
+	}
+
 	struct FLayoutSurface
 	{
 		std::string Name;
@@ -41,11 +51,27 @@ namespace ContentGen
 		std::string Material;
 	};
 
+	// A ground-floor hall behind an entrance, open to walk into. Its floor is a step up from the ground outside:
+	// higher than a ride's look-ahead lets it climb (23 cm), no higher than the student's walking step (32 cm).
+	struct FLayoutHall
+	{
+		double Width = 0.0; // along the side, centred on the entrance
+		double Depth = 0.0; // into the building, behind the front wall
+		double Floor = 0.0; // top of the hall's floor
+	};
+
+	// Walls around a hall, the clear height over its floor and the top of its doorway above the building's bottom
+	// (the entrance canopy sits on it).
+	inline constexpr double HallWallThickness = 0.4;
+	inline constexpr double HallClearHeight = 4.1;
+	inline constexpr double DoorwayTop = 2.9;
+
 	struct FLayoutEntrance
 	{
 		char Side = 'N'; // N, S, E or W of the building's own frame (N is local -Y)
 		double At = 0.0; // centre along that side, from the side's western or northern end
 		double Width = 2.0;
+		std::optional<FLayoutHall> Hall;
 	};
 
 	struct FLayoutBuilding
