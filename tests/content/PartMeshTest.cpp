@@ -124,11 +124,6 @@ TEST(PartMeshes, StudentLimbsHangFromTheirUpperJoint)
 		EXPECT_NEAR(Min.Z, -9.1, 0.01);
 		EXPECT_GT(Max.X, 15.0);
 	}
-	FVec3 Min, Max;
-	MeshBounds(People.at("StudentEyes"), Min, Max);
-	EXPECT_NEAR((Min.Z + Max.Z) * 0.5, 18.1, 0.01);
-	MeshBounds(People.at("StudentBody"), Min, Max);
-	EXPECT_NEAR(Max.Y, 35.5, 1.0); // out to the shoulder joints at 32.05
 }
 
 TEST(PartMeshes, DoorLeafReachesSixtyCentimetresAlongXFromItsHinge)

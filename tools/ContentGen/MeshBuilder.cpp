@@ -123,8 +123,13 @@ namespace ContentGen
 		}
 	}
 
-	void FMesh::AddSphere(FMeshPrimitive& Prim, FVec3 Centre, FVec3 Radii, int Rings, int Segments)
+	void FMesh::AddSphere(FMeshPrimitive& Prim, FVec3 Centre, FVec3 Radii, int Rings, int Segments, FVec3 AxisX,
+						  FVec3 AxisY, FVec3 AxisZ)
 	{
+		const auto Turn = [&](FVec3 Local)
+		{
+			return AxisX * Local.X + AxisY * Local.Y + AxisZ * Local.Z;
+		};
 		const uint32_t First = static_cast<uint32_t>(Prim.Positions.size());
 		for (int Ring = 0; Ring <= Rings; ++Ring)
 		{
@@ -133,8 +138,8 @@ namespace ContentGen
 			{
 				const double Angle = 2.0 * Pi * Step / Segments;
 				const FVec3 Unit{std::sin(Polar) * std::cos(Angle), std::sin(Polar) * std::sin(Angle), std::cos(Polar)};
-				const FVec3 Point{Unit.X * Radii.X, Unit.Y * Radii.Y, Unit.Z * Radii.Z};
-				const FVec3 Normal = Normalise({Unit.X / Radii.X, Unit.Y / Radii.Y, Unit.Z / Radii.Z});
+				const FVec3 Point = Turn({Unit.X * Radii.X, Unit.Y * Radii.Y, Unit.Z * Radii.Z});
+				const FVec3 Normal = Normalise(Turn({Unit.X / Radii.X, Unit.Y / Radii.Y, Unit.Z / Radii.Z}));
 				AddVertex(Prim, Centre + Point, Normal);
 			}
 		}

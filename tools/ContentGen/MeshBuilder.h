@@ -42,7 +42,9 @@ namespace ContentGen
 		void AddBar(FMeshPrimitive& Prim, FVec3 From, FVec3 To, double Thickness, FVec3 Up = {0, 0, 1});
 		void AddCylinder(FMeshPrimitive& Prim, FVec3 Centre, FVec3 Axis, double Radius, double HalfLength,
 						 int Segments = 24);
-		void AddSphere(FMeshPrimitive& Prim, FVec3 Centre, FVec3 Radii, int Rings = 10, int Segments = 16);
+		// An ellipsoid with Radii along the three axes (unit and square to each other), its poles on AxisZ.
+		void AddSphere(FMeshPrimitive& Prim, FVec3 Centre, FVec3 Radii, int Rings = 10, int Segments = 16,
+					   FVec3 AxisX = {1, 0, 0}, FVec3 AxisY = {0, 1, 0}, FVec3 AxisZ = {0, 0, 1});
 	};
 
 	double SrgbToLinear(double Value);

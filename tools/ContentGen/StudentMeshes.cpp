@@ -11,16 +11,24 @@ namespace ContentGen
 		const std::array<double, 3> ShoeColour{0.92, 0.92, 0.90};
 		const std::array<double, 3> Sole{0.25, 0.25, 0.27};
 
-		// Pivot at the pelvis; the neck is 46.5 cm up and the shoulder joints 38.2 cm up and 32 cm out.
+		// The face is this ellipsoid of skin in the head's frame (pivot at the neck); the eyes sit on it.
+		const FVec3 FaceCentre{1, 0, 15};
+		const FVec3 FaceRadii{10.5, 9.5, 12};
+		constexpr double EyeApart = 3.7; // from the middle of the face
+		constexpr double EyeHeight = 18.7;
+
+		// Pivot at the pelvis; the neck is 46.5 cm up and the shoulder joints 38.2 cm up and 32.05 cm out.
 		FMesh Body()
 		{
 			FMesh Mesh{"StudentBody", "People"};
 			Mesh.AddBox(Mesh.Paint(Trousers), {0, 0, -2}, {10, 15, 8});
 			Mesh.AddBox(Mesh.Paint(Shirt), {0, 0, 20}, {10.5, 17, 15});
-			Mesh.AddBox(Mesh.Paint(Shirt), {0, 0, 37}, {9.5, 24, 5});
+			// The shoulders run level out to the joints, as high as the upper arm's round top, and round off seen
+			// from above, so that they pass into the arms without a bulge.
+			Mesh.AddBox(Mesh.Paint(Shirt), {0, 0, 38.2}, {9.5, 24, 5});
 			for (double Side : {-1.0, 1.0})
 			{
-				Mesh.AddSphere(Mesh.Paint(Shirt), {0, 28.5 * Side, 37.5}, {7, 7, 6.5});
+				Mesh.AddCylinder(Mesh.Paint(Shirt), {0, 24 * Side, 38.2}, {0, 0, 1}, 9.5, 5, 16);
 			}
 			Mesh.AddCylinder(Mesh.Paint(Skin), {0.8, 0, 44}, {0, 0, 1}, 5, 4, 12);
 			return Mesh;
@@ -31,19 +39,32 @@ namespace ContentGen
 		{
 			FMesh Mesh{"StudentHead", "People"};
 			Mesh.AddCylinder(Mesh.Paint(Skin), {0, 0, 2}, {0, 0, 1}, 4.8, 3, 12);
-			Mesh.AddSphere(Mesh.Paint(Skin), {1, 0, 15}, {10.5, 9.5, 12});
+			Mesh.AddSphere(Mesh.Paint(Skin), FaceCentre, FaceRadii);
 			Mesh.AddSphere(Mesh.Paint(Hair), {-2, 0, 18}, {10.8, 10.2, 10.6});
 			Mesh.AddBox(Mesh.Paint(Skin), {11.2, 0, 14.5}, {1.2, 1.1, 2});
 			return Mesh;
 		}
 
-		// Modelled in the head's frame: the pair is centred 18.1 cm above the pivot, on the face.
+		// Modelled in the head's frame. Each eye is a flat lens laid on the curve of the face and sunk into it, so
+		// that it shows from the front and stays inside the head's outline from the side and from above.
 		FMesh Eyes()
 		{
 			FMesh Mesh{"StudentEyes", "People"};
 			for (double Side : {-1.0, 1.0})
 			{
-				Mesh.AddSphere(Mesh.Paint({0.06, 0.05, 0.05}), {10.6, 3.7 * Side, 18.1}, {1.2, 1.5, 1.7}, 6, 10);
+				// The point of the face at the eye, and the face's outward normal there.
+				const double Y = EyeApart * Side;
+				const double Z = EyeHeight;
+				const double Across =
+					1.0 - std::pow(Y / FaceRadii.Y, 2) - std::pow((Z - FaceCentre.Z) / FaceRadii.Z, 2);
+				const FVec3 Surface{FaceCentre.X + FaceRadii.X * std::sqrt(Across), Y, Z};
+				const FVec3 Offset = Surface - FaceCentre;
+				const FVec3 Normal =
+					Normalise({Offset.X / (FaceRadii.X * FaceRadii.X), Offset.Y / (FaceRadii.Y * FaceRadii.Y),
+							   Offset.Z / (FaceRadii.Z * FaceRadii.Z)});
+				const FVec3 Level = Normalise(Cross({0, 0, 1}, Normal));
+				Mesh.AddSphere(Mesh.Paint({0.06, 0.05, 0.05}), Surface - Normal * 0.2, {1.5, 1.3, 0.3}, 6, 10,
+							   Cross(Level, Normal), Level, Normal);
 			}
 			return Mesh;
 		}
