@@ -11,6 +11,8 @@
 #include "HAL/PlatformMisc.h"
 #include "Kismet/KismetSystemLibrary.h"
 #include "Misc/App.h"
+#include "Misc/CommandLine.h"
+#include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "Modules/ModuleManager.h"
 
@@ -18,6 +20,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -28,6 +32,9 @@ namespace
 		int32 HUDDraws = 0;
 		FIntPoint CanvasSize;
 		int32 QuitAtTick = 0;
+		// The pawn writes Report.txt into the saved directory at that tick and asks to exit, as a self-check does.
+		int32 ReportAtTick = 0;
+		FString ReportLine;
 		TArray<FString> EndPlays;
 		TArray<FString> Sequence;
 	};
@@ -53,6 +60,11 @@ public:
 		if (Record.PawnTicks == Record.QuitAtTick)
 		{
 			UKismetSystemLibrary::QuitGame(this, nullptr, EQuitPreference::Quit, false);
+		}
+		if (Record.PawnTicks == Record.ReportAtTick)
+		{
+			FFileHelper::SaveStringToFile(Record.ReportLine, *(FPaths::ProjectSavedDir() / TEXT("Report.txt")));
+			FPlatformMisc::RequestExit(false, TEXT("LoopTestPawn"));
 		}
 	}
 	void EndPlay(const EEndPlayReason::Type Reason) override
@@ -156,6 +168,26 @@ namespace
 																 R"(", "GlobalDefaultGameMode": ")" + Mode + R"("}})");
 		}
 		void WriteLevel(const std::string& Text) { WriteFile(Dir / "Content" / "Maps" / "Loop.json", Text); }
+
+		// A report run of its own: an earlier, passing report lies in its saved directory.
+		void ArmReportRun()
+		{
+			Options.Report = &Report;
+			Options.ExitAfterFrames = Report.MaxFrames;
+			Options.SavedDir = FString((Dir / "Saved").string().c_str());
+			WriteFile(ReportFile(), "ok=1 from an earlier run");
+		}
+		std::filesystem::path ReportFile() const { return Dir / "Saved" / "Report.txt"; }
+		int32 Play(FEngineLoop& Loop)
+		{
+			while (!Loop.ShouldExit())
+			{
+				Loop.Tick();
+			}
+			return Loop.Exit();
+		}
+
+		const FRunReport Report = {TEXT("Check"), TEXT("Report.txt"), TEXT("ok=1 "), 40};
 
 		std::filesystem::path Dir;
 		FString SavedProjectDir;
@@ -328,4 +360,134 @@ TEST(LoopOptions, SwitchesAndTheirBadValues)
 		EXPECT_FALSE(FLaunchOptions::Parse(Bad, Parsed, Reason)) << FString(Bad).ToUtf8();
 		EXPECT_FALSE(Reason.IsEmpty());
 	}
+
+	// The report run: asked for by its switch, limited to its frames unless -ExitAfterFrames says otherwise, and
+	// unknown when its saved directory is bad.
+	const FRunReport Report = {TEXT("Check"), TEXT("Report.txt"), TEXT("ok=1 "), 40};
+	FLaunchOptions Check;
+	ASSERT_TRUE(FLaunchOptions::Parse(TEXT("-nullrhi -check"), Check, Error, &Report));
+	EXPECT_EQ(Check.Report, &Report);
+	EXPECT_EQ(Check.ExitAfterFrames, 40);
+	FLaunchOptions Longer;
+	ASSERT_TRUE(FLaunchOptions::Parse(TEXT("-ExitAfterFrames=900 -Check"), Longer, Error, &Report));
+	EXPECT_EQ(Longer.ExitAfterFrames, 900);
+	FLaunchOptions Unasked;
+	ASSERT_TRUE(FLaunchOptions::Parse(TEXT("-Checked"), Unasked, Error, &Report));
+	EXPECT_EQ(Unasked.Report, nullptr);
+	FLaunchOptions Nowhere;
+	EXPECT_FALSE(FLaunchOptions::Parse(TEXT("-Check -SavedDir="), Nowhere, Error, &Report));
+	EXPECT_EQ(Nowhere.Report, nullptr);
+}
+
+TEST_F(FLoopTest, AReportRunExitsWithZeroOnlyForAPassingReportOfItsOwn)
+{
+	struct FCase
+	{
+		const char* Name;
+		int32 ReportAtTick;
+		const char* Line;
+		// -ExitAfterFrames, when given.
+		int32 ExitAfterFrames;
+		int32 ExitCode;
+		int32 Frames;
+	};
+	const FCase Cases[] = {
+		{"passing report", 3, "ok=1 mounted=1", 0, 0, 3},
+		{"failing report", 3, "ok=0 mounted=1", 0, 1, 3},
+		{"passing report in other letters", 3, "OK=1 mounted=1", 0, 1, 3},
+		{"cut short before the report", 10, "ok=1 mounted=1", 5, 1, 5},
+		// Nothing in the game plays the check: the run still ends, at its frame limit.
+		{"no report at all", 0, "", 0, 1, 40},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ArmReportRun();
+		Options.ExitAfterFrames = Case.ExitAfterFrames != 0 ? Case.ExitAfterFrames : Report.MaxFrames;
+		Record = FLoopRecord();
+		Record.ReportAtTick = Case.ReportAtTick;
+		Record.ReportLine = FString(Case.Line);
+		ResetEngineExitRequest();
+		FEngineLoop Loop;
+		ASSERT_EQ(Loop.Init(Options), 0);
+		EXPECT_FALSE(std::filesystem::exists(ReportFile())) << "the earlier report is gone before play";
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(Play(Loop), Case.ExitCode);
+		const std::string Message = testing::internal::GetCapturedStderr();
+		EXPECT_EQ(Loop.GetFrameCount(), Case.Frames);
+		EXPECT_EQ(Message.empty(), Case.ExitCode == 0) << Message;
+	}
+
+	// A plain run knows nothing of reports.
+	Options.Report = nullptr;
+	Options.ExitAfterFrames = 2;
+	Record = FLoopRecord();
+	FEngineLoop Plain;
+	ASSERT_EQ(Plain.Init(Options), 0);
+	EXPECT_EQ(Play(Plain), 0);
+}
+
+TEST_F(FLoopTest, NoFailedStartOfAReportRunLeavesAnEarlierReport)
+{
+	const std::function<void()> Spoilers[] = {
+		[this] { WriteFile(Dir / "Config" / "DefaultEngine.json", "{"); },
+		[this] { WriteLevel("{\"Actors\": ["); },
+		[this] { WriteConfig("/Game/Maps/Loop", "/Script/LoopTest.NoSuchMode"); },
+	};
+	for (const std::function<void()>& Spoil : Spoilers)
+	{
+		ArmReportRun();
+		Spoil();
+		FEngineLoop Loop;
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(Loop.Init(Options), 1);
+		testing::internal::GetCapturedStderr();
+		EXPECT_FALSE(std::filesystem::exists(ReportFile()));
+		Loop.Exit();
+		WriteConfig("/Game/Maps/Loop", "/Script/LoopTest.LoopTestMode");
+		WriteLevel(ValidLevel);
+	}
+
+	// An earlier report that cannot be removed: the run does not start, since it could give no result.
+	ArmReportRun();
+	std::filesystem::remove(ReportFile());
+	std::filesystem::create_directories(ReportFile() / "inside");
+	FEngineLoop Stuck;
+	testing::internal::CaptureStderr();
+	EXPECT_EQ(Stuck.Init(Options), 1);
+	const std::string Message = testing::internal::GetCapturedStderr();
+	EXPECT_NE(Message.find("-Check: the earlier report"), std::string::npos) << Message;
+	EXPECT_NE(Message.find("cannot be removed"), std::string::npos) << Message;
+	EXPECT_EQ(Stuck.GetWorld(), nullptr) << "nothing was loaded";
+}
+
+TEST_F(FLoopTest, BadSwitchesEndTheRunBeforeItStartsAndTakeTheEarlierReport)
+{
+	ArmReportRun();
+	const std::string SavedDir = "-SavedDir=" + (Dir / "Saved").string();
+	const std::string PreviousCommandLine = FString(FCommandLine::Get()).ToUtf8();
+	struct FCase
+	{
+		std::vector<const char*> Arguments;
+		bool bReportRemoved;
+	};
+	const FCase Cases[] = {
+		{{"Tavrine", "-Check", SavedDir.c_str(), "-ResX=wide"}, true},
+		{{"Tavrine", SavedDir.c_str(), "-Check", "-ExitAfterFrames=0"}, true},
+		// Text that is not UTF-8 is refused before it is read at all.
+		{{"Tavrine", "-Check", SavedDir.c_str(), "-Screenshot=shot\xff.png"}, false},
+		{{"Tavrine", "-Check", "-SavedDir=\xc0\xafSaved"}, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ArmReportRun();
+		testing::internal::CaptureStderr();
+		EXPECT_EQ(FEngineLoop::Run(static_cast<int32>(Case.Arguments.size()), const_cast<char**>(Case.Arguments.data()),
+								   &Report),
+				  2);
+		const std::string Message = testing::internal::GetCapturedStderr();
+		EXPECT_EQ(std::count(Message.begin(), Message.end(), '\n'), 1) << Message;
+		EXPECT_NE(std::filesystem::exists(ReportFile()), Case.bReportRemoved) << Message;
+	}
+	FCommandLine::Set(*FString(PreviousCommandLine.c_str()));
 }

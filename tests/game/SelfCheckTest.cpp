@@ -49,10 +49,9 @@ TEST(SelfCheck, WithoutTheSwitchNothingIsArmedOrWritten)
 	EXPECT_FALSE(IsEngineExitRequested());
 }
 
-TEST(SelfCheck, TheSwitchArmsTheScriptAndRemovesAnEarlierReport)
+TEST(SelfCheck, TheSwitchArmsTheScript)
 {
 	FScopedSelfCheckEnvironment Environment(TEXT("-campuscheck"));
-	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("ok=1 stale"), *GetCheckReportPath()));
 	FCampusTestWorld Test;
 	Test.BeginPlay();
 	const ACampusStudent& Student = *Test.Student;
@@ -61,7 +60,6 @@ TEST(SelfCheck, TheSwitchArmsTheScriptAndRemovesAnEarlierReport)
 	EXPECT_TRUE(Student.bCheckRunning);
 	EXPECT_TRUE(FApp::UseFixedTimeStep());
 	EXPECT_EQ(FApp::GetFixedDeltaTime(), 1.0 / 30.0);
-	EXPECT_FALSE(Environment.HasReport()) << "a run that ends without its own report must not leave an old one";
 
 	// The keys of every step, and the run frame in which each step ends.
 	FString Keys;
@@ -133,12 +131,12 @@ TEST(SelfCheck, ReportLineIsExactlyTheFormatAndReplacesTheFile)
 	const std::string Line = "ok=1 mounted=1 exited=1 travel=127.10 walk=38.00 block=0 station=22 leaves=82 "
 							 "opened=4 quality=7 map=1 frames=761";
 	EXPECT_EQ(FormatCheckReport(Student), FString(Line.c_str()));
-	ASSERT_TRUE(WriteCheckReport(Student));
+	WriteCheckReport(Student);
 	EXPECT_EQ(Environment.ReadReport(), Line) << "plain ASCII, no byte-order mark, no line end";
 
 	Student.CheckFrames = 12;
 	Student.WalkDistance = 0.004;
-	ASSERT_TRUE(WriteCheckReport(Student));
+	WriteCheckReport(Student);
 	EXPECT_EQ(Environment.ReadReport(), "ok=0 mounted=1 exited=1 travel=127.10 walk=0.00 block=0 station=22 "
 										"leaves=82 opened=4 quality=7 map=1 frames=12");
 }
@@ -311,14 +309,12 @@ TEST(SelfCheck, PresetKeysOfTheScriptSelectAndVerifyAllThree)
 	EXPECT_EQ(Student.CheckStep, 4);
 }
 
-TEST(SelfCheck, AReportThatCannotBeSavedIsSaidAndTheRunStillEnds)
+TEST(SelfCheck, AReportThatCannotBeSavedStillEndsTheRun)
 {
 	struct FCase
 	{
 		const char* Name;
 		std::function<void(const std::filesystem::path&)> Spoil;
-		// Only an earlier report that is there and cannot be removed is worth a word at set-up.
-		bool bRemovalFails;
 	};
 	const FCase Cases[] = {
 		{"saved directory under a file",
@@ -326,12 +322,12 @@ TEST(SelfCheck, AReportThatCannotBeSavedIsSaidAndTheRunStillEnds)
 		 {
 			 FFileHelper::SaveStringToFile(TEXT("x"), *FString((SavedDir / "file").c_str()));
 			 FPaths::SetProjectSavedDir(FString((SavedDir / "file" / "Saved").c_str()));
-		 },
-		 false},
+		 }},
 		{"directory in the report's place",
 		 [](const std::filesystem::path& SavedDir)
-		 { std::filesystem::create_directories(SavedDir / "CampusCheck06.txt" / "inside"); },
-		 true},
+		 {
+			 std::filesystem::create_directories(SavedDir / "CampusCheck06.txt" / "inside");
+		 }},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -342,12 +338,12 @@ TEST(SelfCheck, AReportThatCannotBeSavedIsSaidAndTheRunStillEnds)
 		Student.bCheckRunning = true;
 		AddCheckStep(Student, TEXT(""), 1);
 
+		// The file helper names the file and the reason; the engine then says that the run has no result.
 		testing::internal::CaptureStderr();
-		RemoveCheckReport();
 		Test.Frame();
 		const std::string Messages = testing::internal::GetCapturedStderr();
-		EXPECT_NE(Messages.find("self-check report could not be written"), std::string::npos) << Case.Name;
-		EXPECT_EQ(Messages.find("could not be removed") != std::string::npos, Case.bRemovalFails) << Case.Name;
+		EXPECT_NE(Messages.find("Cannot save"), std::string::npos) << Case.Name;
+		EXPECT_NE(Messages.find("CampusCheck06.txt"), std::string::npos) << Case.Name;
 		EXPECT_FALSE(Environment.HasReport()) << Case.Name;
 		EXPECT_TRUE(IsEngineExitRequested()) << Case.Name;
 	}

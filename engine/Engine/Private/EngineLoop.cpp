@@ -8,6 +8,7 @@
 #include "GameFramework/HUD.h"
 #include "GameFramework/PlayerController.h"
 #include "GamePlatform.h"
+#include "HAL/FileManager.h"
 #include "HAL/IConsoleManager.h"
 #include "HAL/PlatformMisc.h"
 #include "HAL/PlatformTime.h"
@@ -65,6 +66,43 @@ namespace
 		}
 		return true;
 	}
+
+	FString GetReportPath(const FRunReport& Report)
+	{
+		return FPaths::ProjectSavedDir() / Report.FileName;
+	}
+
+	// Done before anything is read, so that whatever the run then fails on, a report found afterwards is its own.
+	bool RemoveEarlierReport(const FRunReport& Report, FString& OutError)
+	{
+		const FString Path = GetReportPath(Report);
+		if (IFileManager::Get().Delete(*Path))
+		{
+			return true;
+		}
+		OutError = FString::Printf(TEXT("-%s: the earlier report %s cannot be removed, so this run can give no result"),
+								   Report.Switch, *Path);
+		return false;
+	}
+
+	// 0 when this run's report passes; otherwise 1, after saying why.
+	int32 GetReportExitCode(const FRunReport& Report, int32 Frames)
+	{
+		const FString Path = GetReportPath(Report);
+		FString Text;
+		if (!FPaths::FileExists(Path) || !FFileHelper::LoadFileToString(Text, *Path))
+		{
+			UE_LOG(LogInit, Error, TEXT("-%s: the run ended after %d frames without writing its report %s"),
+				   Report.Switch, Frames, *Path);
+			return 1;
+		}
+		if (!Text.StartsWith(Report.PassPrefix, ESearchCase::CaseSensitive))
+		{
+			UE_LOG(LogInit, Error, TEXT("-%s: the run did not pass: %s"), Report.Switch, *Text);
+			return 1;
+		}
+		return 0;
+	}
 } // namespace
 
 FEngineLoop::FEngineLoop() = default;
@@ -95,6 +133,10 @@ int32 FEngineLoop::Init(const FLaunchOptions& InOptions)
 	if (!MakeDirectory(FPaths::ProjectSavedDir(), Error))
 	{
 		return Fail(2);
+	}
+	if (Options.Report != nullptr && !RemoveEarlierReport(*Options.Report, Error))
+	{
+		return Fail(1);
 	}
 	FGameMapsSettings MapsSettings;
 	if (!LoadGameMapsSettings(FPaths::ProjectConfigDir() / TEXT("DefaultEngine.json"), MapsSettings, Error))
@@ -167,6 +209,7 @@ int32 FEngineLoop::Init(const FLaunchOptions& InOptions)
 
 	Canvas = NewObject<UCanvas>(GEngine);
 	World->BeginPlay();
+	bPlaying = true;
 	LastFrameSeconds = FPlatformTime::Seconds();
 	return 0;
 }
@@ -243,17 +286,40 @@ int32 FEngineLoop::Exit()
 		GEngine = nullptr;
 	}
 	CollectGarbage();
+	if (Options.Report != nullptr && bPlaying && GetReportExitCode(*Options.Report, FrameCount) != 0)
+	{
+		ExitCode = 1;
+	}
+	bPlaying = false;
 	return ExitCode;
 }
 
-int32 FEngineLoop::Run(int32 ArgC, char** ArgV)
+int32 FEngineLoop::Run(int32 ArgC, char** ArgV, const FRunReport* Report)
 {
+	// Text that is not UTF-8 could only be read with replacement characters: a path would name another file.
+	for (int32 Index = 1; Index < ArgC; ++Index)
+	{
+		if (!StringConv::IsValidUtf8(ArgV[Index]))
+		{
+			UE_LOG(LogInit, Error, TEXT("argument %d (%s) is not UTF-8 text"), Index, *FString(ArgV[Index]));
+			return 2;
+		}
+	}
 	FCommandLine::Set(*FCommandLine::BuildFromArgV(nullptr, ArgC, ArgV, nullptr));
 	FLaunchOptions Options;
 	FString Error;
-	if (!FLaunchOptions::Parse(FCommandLine::Get(), Options, Error))
+	if (!FLaunchOptions::Parse(FCommandLine::Get(), Options, Error, Report))
 	{
 		UE_LOG(LogInit, Error, TEXT("%s"), *Error);
+		// A run that cannot even start must not leave an earlier report behind either.
+		if (Options.Report != nullptr)
+		{
+			FPaths::SetProjectSavedDir(Options.SavedDir);
+			if (!RemoveEarlierReport(*Options.Report, Error))
+			{
+				UE_LOG(LogInit, Error, TEXT("%s"), *Error);
+			}
+		}
 		return 2;
 	}
 	FEngineLoop Loop;

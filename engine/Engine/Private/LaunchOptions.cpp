@@ -33,13 +33,21 @@ namespace
 	}
 } // namespace
 
-bool FLaunchOptions::Parse(const TCHAR* CommandLine, FLaunchOptions& Out, FString& OutError)
+bool FLaunchOptions::Parse(const TCHAR* CommandLine, FLaunchOptions& Out, FString& OutError, const FRunReport* Report)
 {
+	if (!ParsePath(CommandLine, TEXT("SavedDir="), Out.SavedDir, OutError))
+	{
+		return false;
+	}
+	if (Report != nullptr && FParse::Param(CommandLine, Report->Switch))
+	{
+		Out.Report = Report;
+		Out.ExitAfterFrames = Report->MaxFrames;
+	}
 	Out.bNullRHI = FParse::Param(CommandLine, TEXT("nullrhi"));
 	Out.bWindowed = FParse::Param(CommandLine, TEXT("windowed"));
 	return ParseNumber(CommandLine, TEXT("ResX="), 1, 16384, Out.ResX, OutError) &&
 		   ParseNumber(CommandLine, TEXT("ResY="), 1, 16384, Out.ResY, OutError) &&
 		   ParseNumber(CommandLine, TEXT("ExitAfterFrames="), 1, 0x7fffffff, Out.ExitAfterFrames, OutError) &&
-		   ParsePath(CommandLine, TEXT("SavedDir="), Out.SavedDir, OutError) &&
 		   ParsePath(CommandLine, TEXT("Screenshot="), Out.ScreenshotPath, OutError);
 }

@@ -26,15 +26,17 @@ public:
 	int32 Init(const FLaunchOptions& Options);
 	void Tick();
 	bool ShouldExit() const;
-	// Ends play and frees the world; returns the exit code (non-zero when the screenshot failed).
+	// Ends play and frees the world; returns the exit code: non-zero when the screenshot failed, or in a report
+	// run (FRunReport) that played but left no passing report.
 	int32 Exit();
 
 	int32 GetFrameCount() const { return FrameCount; }
 	UWorld* GetWorld() const { return World; }
 	APlayerController* GetPlayerController() const { return PlayerController; }
 
-	// Main: the switches from argv, then Init, frames until ShouldExit, Exit.
-	static int32 Run(int32 ArgC, char** ArgV);
+	// Main: the switches from argv (2 when one is bad or not UTF-8), then Init, frames until ShouldExit, Exit.
+	// Report is the program's report run, if it offers one.
+	static int32 Run(int32 ArgC, char** ArgV, const FRunReport* Report = nullptr);
 
 private:
 	void DrawHUD();
@@ -47,4 +49,6 @@ private:
 	int32 FrameCount = 0;
 	double LastFrameSeconds = 0.0;
 	bool bInitialized = false;
+	// Init went all the way to begin play.
+	bool bPlaying = false;
 };

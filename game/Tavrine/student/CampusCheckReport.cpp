@@ -3,8 +3,6 @@
 #include "student/CampusSelfCheck.h"
 #include "student/CampusStudent.h"
 
-DEFINE_LOG_CATEGORY_STATIC(LogCampusCheck, Log, All);
-
 FString GetCheckReportPath()
 {
 	return FPaths::ProjectSavedDir() / TEXT("CampusCheck06.txt");
@@ -28,26 +26,9 @@ FString FormatCheckReport(const ACampusStudent& Student)
 						   Student.bMapTextureLoaded ? 1 : 0, Student.CheckFrames);
 }
 
-bool WriteCheckReport(const ACampusStudent& Student)
+void WriteCheckReport(const ACampusStudent& Student)
 {
-	const FString Path = GetCheckReportPath();
-	if (!FFileHelper::SaveStringToFile(FormatCheckReport(Student), *Path,
-									   FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(),
-									   FILEWRITE_None))
-	{
-		UE_LOG(LogCampusCheck, Error, TEXT("The self-check report could not be written to %s; this run has no result"),
-			   *Path);
-		return false;
-	}
-	return true;
-}
-
-void RemoveCheckReport()
-{
-	const FString Path = GetCheckReportPath();
-	if (!IFileManager::Get().Delete(*Path))
-	{
-		UE_LOG(LogCampusCheck, Error,
-			   TEXT("The earlier self-check report %s could not be removed; it does not describe this run"), *Path);
-	}
+	FFileHelper::SaveStringToFile(FormatCheckReport(Student), *GetCheckReportPath(),
+								  FFileHelper::EEncodingOptions::ForceUTF8WithoutBOM, &IFileManager::Get(),
+								  FILEWRITE_None);
 }

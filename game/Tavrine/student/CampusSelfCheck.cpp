@@ -109,7 +109,6 @@ void ACampusStudent::SetupSelfCheck()
 	{
 		AddCheckStep(*this, Step.Keys, Step.Frames);
 	}
-	RemoveCheckReport();
 }
 
 void ACampusStudent::UpdateSelfCheck(float DeltaTime)

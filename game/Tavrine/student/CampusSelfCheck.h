@@ -19,7 +19,6 @@ FString GetCheckReportPath();
 bool IsCheckPassed(const ACampusStudent& Student);
 // The one report line, without a line end.
 FString FormatCheckReport(const ACampusStudent& Student);
-// Saves the report in place of any earlier one; false, with a message, when it cannot be saved.
-bool WriteCheckReport(const ACampusStudent& Student);
-// Removes the report of an earlier run, so that a run which ends without its own report leaves none behind.
-void RemoveCheckReport();
+// Saves the report in place of any earlier one. Whether the save worked is not the game's to act on: the engine
+// removes an earlier report before the run and gives the program's exit status from the one it finds after it.
+void WriteCheckReport(const ACampusStudent& Student);

@@ -39,23 +39,21 @@ namespace StringConv
 		return Out;
 	}
 
-	// Malformed sequences become U+FFFD rather than being dropped or read past the end.
-	std::wstring FromUtf8(const std::string& Text)
+	namespace
 	{
-		std::wstring Out;
-		Out.reserve(Text.size());
-		const size_t Size = Text.size();
-		size_t I = 0;
-		while (I < Size)
+		// The code point of the sequence that starts at Text[At] and its length in bytes; 0 for a malformed one.
+		// Overlong forms (such as C0 AF for '/'), surrogates and code points past U+10FFFF are malformed too.
+		size_t DecodeUtf8(const std::string& Text, size_t At, uint32& OutCode)
 		{
-			const uint8 Lead = static_cast<uint8>(Text[I]);
+			const uint8 Lead = static_cast<uint8>(Text[At]);
 			int32 Extra = 0;
 			uint32 Code = 0;
 			if (Lead < 0x80)
 			{
-				Code = Lead;
+				OutCode = Lead;
+				return 1;
 			}
-			else if ((Lead & 0xE0) == 0xC0)
+			if ((Lead & 0xE0) == 0xC0)
 			{
 				Extra = 1;
 				Code = Lead & 0x1F;
@@ -72,33 +70,57 @@ namespace StringConv
 			}
 			else
 			{
-				Out += L'\xFFFD';
-				++I;
-				continue;
+				return 0;
 			}
-			bool bValid = I + static_cast<size_t>(Extra) < Size;
-			for (int32 K = 1; bValid && K <= Extra; ++K)
+			if (At + static_cast<size_t>(Extra) >= Text.size())
 			{
-				const uint8 Next = static_cast<uint8>(Text[I + K]);
+				return 0;
+			}
+			for (int32 K = 1; K <= Extra; ++K)
+			{
+				const uint8 Next = static_cast<uint8>(Text[At + K]);
 				if ((Next & 0xC0) != 0x80)
 				{
-					bValid = false;
-					break;
+					return 0;
 				}
 				Code = (Code << 6) | (Next & 0x3F);
 			}
-			// Overlong forms (such as C0 AF for '/'), surrogates and code points past U+10FFFF are malformed too.
 			static constexpr uint32 Smallest[] = {0, 0x80, 0x800, 0x10000};
-			bValid = bValid && Code >= Smallest[Extra] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF);
-			if (!bValid)
+			if (Code < Smallest[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
 			{
-				Out += L'\xFFFD';
-				++I;
-				continue;
+				return 0;
 			}
-			Out += static_cast<wchar_t>(Code);
-			I += static_cast<size_t>(Extra) + 1;
+			OutCode = Code;
+			return static_cast<size_t>(Extra) + 1;
+		}
+	} // namespace
+
+	// Malformed sequences become U+FFFD rather than being dropped or read past the end.
+	std::wstring FromUtf8(const std::string& Text)
+	{
+		std::wstring Out;
+		Out.reserve(Text.size());
+		for (size_t At = 0; At < Text.size();)
+		{
+			uint32 Code = 0;
+			const size_t Length = DecodeUtf8(Text, At, Code);
+			Out += Length == 0 ? L'\xFFFD' : static_cast<wchar_t>(Code);
+			At += Length == 0 ? 1 : Length;
 		}
 		return Out;
+	}
+
+	bool IsValidUtf8(const std::string& Text)
+	{
+		uint32 Code = 0;
+		for (size_t At = 0, Length = 0; At < Text.size(); At += Length)
+		{
+			Length = DecodeUtf8(Text, At, Code);
+			if (Length == 0)
+			{
+				return false;
+			}
+		}
+		return true;
 	}
 } // namespace StringConv

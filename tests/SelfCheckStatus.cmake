@@ -1,0 +1,33 @@
+# The exit status of -CampusCheck is the check's result, whatever the run fails on: a run cut short by
+# -ExitAfterFrames, and one whose game mode spawns no student to play the check, both end non-zero and leave no
+# report, not even a passing one from an earlier run.
+# Usage: cmake -DGAME=<Tavrine executable> -DWORK_DIR=<scratch directory> -P SelfCheckStatus.cmake
+file(REMOVE_RECURSE "${WORK_DIR}")
+
+function(expect_no_result Name Program)
+	set(Saved "${WORK_DIR}/${Name}")
+	file(WRITE "${Saved}/CampusCheck06.txt" "ok=1 from an earlier run")
+	execute_process(COMMAND "${Program}" -nullrhi -CampusCheck "-SavedDir=${Saved}" ${ARGN}
+		RESULT_VARIABLE Result TIMEOUT 120)
+	if(NOT Result MATCHES "^[0-9]+$")
+		message(FATAL_ERROR "${Name}: the run did not end: ${Result}")
+	endif()
+	if(Result EQUAL 0)
+		message(FATAL_ERROR "${Name}: the run ended with 0")
+	endif()
+	if(EXISTS "${Saved}/CampusCheck06.txt")
+		message(FATAL_ERROR "${Name}: a report is left")
+	endif()
+endfunction()
+
+expect_no_result(CutShort "${GAME}" -ExitAfterFrames=5)
+
+# A copy of the program whose configuration names the engine's own game mode, which spawns no student.
+get_filename_component(BuildDir "${GAME}" DIRECTORY)
+get_filename_component(Program "${GAME}" NAME)
+set(Project "${WORK_DIR}/Project")
+file(COPY "${GAME}" DESTINATION "${Project}")
+file(CREATE_LINK "${BuildDir}/Content" "${Project}/Content" SYMBOLIC)
+file(WRITE "${Project}/Config/DefaultEngine.json" [[{"GameMapsSettings": {"GameDefaultMap": "/Game/Maps/Campus",
+	"GlobalDefaultGameMode": "/Script/Engine.GameModeBase"}}]])
+expect_no_result(NoStudent "${Project}/${Program}")
