@@ -60,6 +60,7 @@ struct FRotator
 		return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance &&
 			   FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
 	}
+	bool ContainsNaN() const { return !std::isfinite(Pitch) || !std::isfinite(Yaw) || !std::isfinite(Roll); }
 	bool IsZero() const { return ClampAxis(Pitch) == 0.0 && ClampAxis(Yaw) == 0.0 && ClampAxis(Roll) == 0.0; }
 	bool Equals(const FRotator& R, double Tolerance = UE_KINDA_SMALL_NUMBER) const
 	{
