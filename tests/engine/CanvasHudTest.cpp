@@ -96,6 +96,33 @@ TEST(CanvasHud, RecordsDrawCallsInOrder)
 	EXPECT_NEAR(Elements[3].Y + Elements[3].Height / 2, 405.0f, 1e-3f);
 }
 
+// The HUD records its rectangles without making a tile item; what it records is what the item would.
+TEST(CanvasHud, RectanglesRecordWhatATileItemRecords)
+{
+	FHudFixture Fixture;
+	Fixture.HUD->DrawRect(MarkerColor, 97.17157f, 203.0f, 5.656854f, 1.08f);
+	FCanvasTileItem Tile(FVector2D(97.17157f, 203.0f), FVector2D(5.656854f, 1.08f), MarkerColor);
+	Fixture.Canvas->DrawItem(Tile);
+
+	const TArray<FCanvasElement>& Elements = Fixture.Elements();
+	ASSERT_EQ(Elements.Num(), 2);
+	const FCanvasElement& Drawn = Elements[0];
+	const FCanvasElement& Item = Elements[1];
+	EXPECT_EQ(Drawn.Kind, Item.Kind);
+	EXPECT_EQ(Drawn.Color, Item.Color);
+	EXPECT_EQ(Drawn.BlendMode, Item.BlendMode);
+	const float FromHud[] = {Drawn.X,		  Drawn.Y, Drawn.Width, Drawn.Height, Drawn.X2, Drawn.Y2,
+							 Drawn.Thickness, Drawn.U, Drawn.V,		Drawn.UL,	  Drawn.VL, Drawn.Rotation};
+	const float FromItem[] = {Item.X,		  Item.Y, Item.Width, Item.Height, Item.X2, Item.Y2,
+							  Item.Thickness, Item.U, Item.V,	  Item.UL,	   Item.VL, Item.Rotation};
+	for (int32 Index = 0; Index < 12; ++Index)
+	{
+		EXPECT_EQ(FromHud[Index], FromItem[Index]) << "field " << Index;
+	}
+	EXPECT_EQ(Drawn.Pivot, Item.Pivot);
+	EXPECT_EQ(Drawn.Texture, nullptr);
+}
+
 TEST(CanvasHud, TexturePartsScaleAndRotation)
 {
 	FHudFixture Fixture;

@@ -39,14 +39,10 @@ FCanvasTileItem::FCanvasTileItem(const FVector2D& InPosition, UTexture2D* InText
 
 void FCanvasTileItem::Draw(FCanvasDrawList& DrawList) const
 {
-	FCanvasElement& Element = DrawList.Elements.Emplace_GetRef();
+	FCanvasElement& Element =
+		DrawList.AddRect(Color, static_cast<float>(Position.X), static_cast<float>(Position.Y),
+						 static_cast<float>(Size.X), static_cast<float>(Size.Y), ToCanvasBlendMode(BlendMode));
 	Element.Kind = Texture ? ECanvasElement::Texture : ECanvasElement::Rect;
-	Element.Color = Color;
-	Element.X = static_cast<float>(Position.X);
-	Element.Y = static_cast<float>(Position.Y);
-	Element.Width = static_cast<float>(Size.X);
-	Element.Height = static_cast<float>(Size.Y);
-	Element.BlendMode = ToCanvasBlendMode(BlendMode);
 	Element.Texture = Texture;
 	Element.U = static_cast<float>(UV0.X);
 	Element.V = static_cast<float>(UV0.Y);
@@ -99,7 +95,7 @@ void FCanvasTextItem::Draw(FCanvasDrawList& DrawList) const
 	}
 
 	FFontCache& Fonts = FFontCache::Get();
-	const FTextLayout Layout = Fonts.LayoutText(Text.ToString(), Typeface, Size);
+	FTextLayout Layout = Fonts.LayoutText(Text.ToString(), Typeface, Size);
 	const float Left = static_cast<float>(Position.X) - (bCentreX ? Layout.Width * 0.5f : 0.0f);
 	const float Top = static_cast<float>(Position.Y) - (bCentreY ? Layout.Height * 0.5f : 0.0f);
 
@@ -116,7 +112,7 @@ void FCanvasTextItem::Draw(FCanvasDrawList& DrawList) const
 	Element.FontSize = FMath::RoundToInt(Size);
 	Element.PixelSize = FFontCache::PointsToPixels(Size);
 	// Glyphs land on whole pixels so that they are drawn texel for texel, crisp.
-	Element.Glyphs = Layout.Glyphs;
+	Element.Glyphs = std::move(Layout.Glyphs);
 	for (FCanvasGlyphQuad& Quad : Element.Glyphs)
 	{
 		Quad.X = FMath::FloorToFloat(Left + Quad.X + 0.5f);

@@ -27,9 +27,7 @@ void AHUD::DrawRect(FLinearColor RectColor, float ScreenX, float ScreenY, float 
 	{
 		return;
 	}
-	FCanvasTileItem Tile(FVector2D(ScreenX, ScreenY), FVector2D(ScreenW, ScreenH), RectColor);
-	Tile.BlendMode = SE_BLEND_Translucent;
-	Canvas->DrawItem(Tile);
+	Canvas->DrawRect(RectColor, ScreenX, ScreenY, ScreenW, ScreenH);
 }
 
 void AHUD::DrawLine(float StartScreenX, float StartScreenY, float EndScreenX, float EndScreenY, FLinearColor LineColor,

@@ -95,4 +95,19 @@ struct FCanvasDrawList
 		SizeY = InSizeY;
 		Elements.Reset();
 	}
+
+	// A filled rectangle; a texture, its coordinates and a rotation are the caller's to add.
+	FCanvasElement& AddRect(const FLinearColor& Color, float X, float Y, float Width, float Height,
+							ECanvasBlendMode::Type BlendMode)
+	{
+		FCanvasElement& Element = Elements.Emplace_GetRef();
+		Element.Kind = ECanvasElement::Rect;
+		Element.Color = Color;
+		Element.X = X;
+		Element.Y = Y;
+		Element.Width = Width;
+		Element.Height = Height;
+		Element.BlendMode = BlendMode;
+		return Element;
+	}
 };

@@ -12,7 +12,10 @@ void FCampusOverlayFrame::DrawCanvasText(FString Text, float X, float Y, int32 S
 {
 	// Design sizes are pixel heights of the design screen; fonts are sized in points at 96 dpi.
 	const int32 FontSize = FMath::Max(7, FMath::RoundToInt(0.75f * static_cast<float>(Size) * UiScale));
-	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(bBold ? FName(TEXT("Bold")) : FName(TEXT("Regular")),
+	// Looked up once: a name is found by its text, and the overlay draws a hundred texts a frame.
+	static const FName BoldTypeface(TEXT("Bold"));
+	static const FName RegularTypeface(TEXT("Regular"));
+	const FSlateFontInfo Font = FCoreStyle::GetDefaultFontStyle(bBold ? BoldTypeface : RegularTypeface,
 																static_cast<float>(FontSize), FFontOutlineSettings());
 	FCanvasTextItem Item(FVector2D(X * UiScale, Y * UiScale), FText::FromString(Text), Font, Color);
 	Item.Font = UEngine::GetMediumFont();

@@ -322,6 +322,7 @@ FTextLayout FFontCache::LayoutText(const FString& Text, FName TypefaceName, floa
 	Layout.Ascent = Metrics->Ascent;
 	Layout.Height = Metrics->Ascent + Metrics->Descent;
 
+	Layout.Glyphs.Reserve(Text.Len());
 	float PenX = 0.0f;
 	for (const TCHAR Char : Text)
 	{

@@ -19,6 +19,12 @@ public:
 
 	void DrawItem(FCanvasItem& Item);
 	void DrawItem(FCanvasItem& Item, const FVector2D& InPosition);
+	// A translucent filled rectangle, recorded as a tile item without a texture would record it, without making
+	// one: the HUD draws hundreds of them a frame.
+	void DrawRect(const FLinearColor& Color, float X, float Y, float Width, float Height)
+	{
+		DrawList.AddRect(Color, X, Y, Width, Height, ECanvasBlendMode::Translucent);
+	}
 
 	const FCanvasDrawList& GetDrawList() const { return DrawList; }
 

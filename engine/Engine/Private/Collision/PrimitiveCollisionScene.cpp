@@ -135,7 +135,12 @@ void FPrimitiveCollisionScene::RemovePrimitive(UPrimitiveComponent* Component)
 
 void FPrimitiveCollisionScene::UpdatePrimitiveTransform(UPrimitiveComponent* Component)
 {
-	MarkDirty(Component);
+	// Without query collision the body is empty, or is emptied at the next rebuild that turning it off asked for;
+	// turning it on again asks for one too. Moving it changes nothing queries see.
+	if (Component->IsQueryCollisionEnabled())
+	{
+		MarkDirty(Component);
+	}
 }
 
 void FPrimitiveCollisionScene::UpdatePrimitiveCollision(UPrimitiveComponent* Component)
@@ -173,9 +178,11 @@ void FPrimitiveCollisionScene::RebuildBody(UPrimitiveComponent* Component, FEntr
 	FCollisionGeometry Simple;
 	FCollisionGeometry Complex;
 	bool bSeparateComplex = false;
-	if (!DescribeComponent(*Component, Simple, Complex, bSeparateComplex))
+	// No query ever sees a component without query collision, so it keeps no solids: nothing to cook or move.
+	if (!Component->IsQueryCollisionEnabled() || !DescribeComponent(*Component, Simple, Complex, bSeparateComplex))
 	{
 		Simple = FCollisionGeometry();
+		bSeparateComplex = false;
 	}
 	Collision.SetBodyGeometry(Entry.Body, Simple, bSeparateComplex ? &Complex : nullptr);
 }
