@@ -111,6 +111,36 @@ TEST(Mount, RefusalsSayWhyAndLeaveTheRideParked)
 	}
 }
 
+TEST(Mount, EDoesNothingWhileTheMapOrTheHelpPanelIsOpen)
+{
+	for (const bool bRiding : {false, true})
+	{
+		for (const bool bMap : {true, false})
+		{
+			SCOPED_TRACE(testing::Message() << (bRiding ? "riding at rest" : "beside the ride") << " with the "
+											<< (bMap ? "map" : "help panel") << " open");
+			FRidingTestWorld Test;
+			if (bRiding)
+			{
+				Test.Mount();
+			}
+			else
+			{
+				Test.Frames(3);
+			}
+			ACampusStudent& Student = *Test.Student;
+			ASSERT_EQ(Student.GetNear(), bRiding ? nullptr : Test.Ride);
+			Student.HintText.Empty();
+			(bMap ? Student.bMapOpen : Student.bHelpOpen) = true;
+			Test.PressE();
+			EXPECT_EQ(Student.GetRiding(), bRiding ? Test.Ride : nullptr);
+			EXPECT_EQ(Student.MountCount, bRiding ? 1 : 0);
+			EXPECT_EQ(Student.DismountCount, 0);
+			EXPECT_TRUE(Student.HintText.IsEmpty());
+		}
+	}
+}
+
 TEST(Mount, GettingOffOnlyAtWalkingPace)
 {
 	struct FCase

@@ -1,9 +1,11 @@
 #include "Components/BoxComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Engine/StaticMesh.h"
 #include "ride/CampusRide.h"
 #include "student/CampusStudent.h"
 
 #include "CampusTestWorld.h"
+#include "GeneratedContent.h"
 #include "RideTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +27,22 @@ TEST(RideActor, ComponentTreeAndParkingBox)
 	EXPECT_EQ(Ride->Front, nullptr);
 	EXPECT_EQ(Ride->ParkCollision->CanCharacterStepUpOn, ECB_No);
 
+	ASSERT_TRUE(HasGeneratedContent(TEXT("Campus/Rides/SM_CycleFront.glb")));
 	for (bool bCycle : {true, false})
 	{
+		SCOPED_TRACE(bCycle ? "cycle" : "moped");
 		ACampusRide* Kinded = SpawnParkedRide(Test.World, FVector(0.0, 300.0, 0.25), 0.0, bCycle);
 		EXPECT_EQ(Kinded->bCycle, bCycle);
+		const FString Kind = bCycle ? TEXT("Cycle") : TEXT("Moped");
+		const std::pair<const UStaticMeshComponent*, const TCHAR*> Meshes[] = {{Kinded->Body, TEXT("Body")},
+																			   {Kinded->SteeringUnit, TEXT("Steer")},
+																			   {Kinded->Front, TEXT("Front")},
+																			   {Kinded->Rear, TEXT("Rear")}};
+		for (const auto& [Part, Name] : Meshes)
+		{
+			ASSERT_NE(Part->GetStaticMesh(), nullptr) << Name;
+			EXPECT_EQ(Part->GetStaticMesh()->GetName(), TEXT("SM_") + Kind + Name);
+		}
 		EXPECT_EQ(Kinded->ParkCollision->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
 		EXPECT_EQ(Kinded->Body->GetAttachParent(), Kinded->Frame);
 		EXPECT_EQ(Kinded->SteeringUnit->GetAttachParent(), Kinded->Frame);

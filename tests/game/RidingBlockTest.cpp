@@ -9,11 +9,15 @@ namespace
 {
 	const FString BlockedHint(TEXT("前方受阻，可倒车或下车"));
 
-	// Ground and walls at the bare site, its x origin under the rider: the rider's own floor (top at 0) reaches
-	// 50 cm ahead, where the ground ahead begins.
+	// Ground and walls at the bare site, its x origin under the rider: the rider's own floor reaches 50 cm ahead,
+	// where the ground ahead begins. The floor stands 1 m up, so that ground below it is still ground a probe may
+	// find, and only the look ahead's own window can refuse a step down.
+	constexpr double SiteFloor = 100.0;
+
 	struct FLookAheadSite
 	{
 		bool bGroundAhead = true;
+		// Above the rider's floor.
 		double AheadHeight = 0.0;
 		// The near face of a wall across the way, signed along +x; 0 for none.
 		double WallFace = 0.0;
@@ -21,15 +25,16 @@ namespace
 
 	void BuildSite(FCampusTestWorld& Test, const FLookAheadSite& Site)
 	{
-		Test.AddBlock(FVector(BareSiteX - 200.0, 0.0, -50.0), FVector(250.0, 300.0, 50.0));
+		Test.AddBlock(FVector(BareSiteX - 200.0, 0.0, SiteFloor - 100.0), FVector(250.0, 300.0, 100.0));
 		if (Site.bGroundAhead)
 		{
-			Test.AddBlock(FVector(BareSiteX + 250.0, 0.0, Site.AheadHeight - 50.0), FVector(200.0, 300.0, 50.0));
+			const double Top = SiteFloor + Site.AheadHeight;
+			Test.AddBlock(FVector(BareSiteX + 250.0, 0.0, Top / 2.0), FVector(200.0, 300.0, Top / 2.0));
 		}
 		if (Site.WallFace != 0.0)
 		{
 			const double Centre = Site.WallFace + (Site.WallFace > 0.0 ? 20.0 : -20.0);
-			Test.AddBlock(FVector(BareSiteX + Centre, 0.0, 150.0), FVector(20.0, 300.0, 150.0));
+			Test.AddBlock(FVector(BareSiteX + Centre, 0.0, SiteFloor + 150.0), FVector(20.0, 300.0, 150.0));
 		}
 	}
 } // namespace
@@ -47,10 +52,14 @@ TEST(RidingBlock, LookAheadChecksTheWayAndTheGroundInTheDirectionOfTravel)
 	const FCase Cases[] = {
 		{"level", {}, 200.0f, true},
 		{"a step 20 cm up", {true, 20.0}, 200.0f, true},
+		{"a step 22 cm up", {true, 22.0}, 200.0f, true},
 		{"a step 25 cm up", {true, 25.0}, 200.0f, false},
 		{"a step 20 cm down", {true, -20.0}, 200.0f, true},
+		{"a step 22 cm down", {true, -22.0}, 200.0f, true},
+		{"a step 25 cm down", {true, -25.0}, 200.0f, false},
 		{"a step 30 cm down", {true, -30.0}, 200.0f, false},
-		{"a drop the probe cannot reach", {false}, 200.0f, false},
+		{"a drop the probe cannot reach", {true, -60.0}, 200.0f, false},
+		{"no ground ahead", {false}, 200.0f, false},
 		{"a wall 95 cm ahead", {true, 0.0, 95.0}, 200.0f, false},
 		{"a wall 95 cm ahead at a standstill", {true, 0.0, 95.0}, 0.0f, false},
 		{"a wall 95 cm behind, reversing", {true, 0.0, -95.0}, -200.0f, true},
@@ -63,7 +72,7 @@ TEST(RidingBlock, LookAheadChecksTheWayAndTheGroundInTheDirectionOfTravel)
 		FRidingTestWorld Test;
 		BuildSite(Test, Case.Site);
 		FCampusStudentTestAccess::Riding(*Test.Student) = Test.Ride;
-		Test.Student->SetActorLocation(FVector(BareSiteX, 0.0, 90.0));
+		Test.Student->SetActorLocation(FVector(BareSiteX, 0.0, SiteFloor + 90.0));
 		Test.Student->RideSpeed = Case.Speed;
 		EXPECT_EQ(Test.Student->ProbeRideAhead(1.0f / 30.0f, 0.0f), Case.bClear);
 	}

@@ -46,30 +46,39 @@ TEST(Teleport, ArrivalAtEveryPlace)
 	const EHint Hints[31] = {Name, Name, Name, Name, Name, Name, West,	  Name,	   Name,	Gate,	 Name,
 							 Name, Name, Name, Name, Gate, Name, Canteen, Canteen, Canteen, Canteen, Gate,
 							 Gate, Gate, Gate, Gate, Gate, Gate, Gate,	  Name,	   Name};
+	// The arrival pitch where the place has no view of its own or the student looks in first person.
+	const std::pair<int32, float> ArrivalPitches[] = {{6, -4.2f}, {13, -2.6f}, {15, -4.0f}, {16, -5.4f}};
 	FStartedWorld Test;
 	ACampusStudent& Student = *Test.Student;
 	const TArray<FCampusPlace>& Places = GetCampusPlaces();
-	for (int32 Index = 0; Index < Places.Num(); ++Index)
+	for (int32 Arrival = 0; Arrival < 2 * Places.Num(); ++Arrival)
 	{
+		const int32 Index = Arrival % Places.Num();
 		const FCampusPlace& Place = Places[Index];
+		Student.bFirstPerson = Arrival >= Places.Num();
+		SCOPED_TRACE(testing::Message() << "place " << Index << (Student.bFirstPerson ? " in first person" : ""));
 		Student.bMapOpen = Student.bHelpOpen = Student.bUiHidden = Student.bBlocked = true;
 		Student.TeleportToPlace(Index, false);
 
 		EXPECT_EQ(Student.CurrentPlace, Index);
 		EXPECT_FALSE(Student.bMapOpen || Student.bHelpOpen || Student.bUiHidden || Student.bBlocked);
 		EXPECT_EQ(Student.ViewYaw, Place.Yaw);
-		const bool bPlaceView = Index == 6 || Index == 9 || Index == 15 || Index >= 17;
-		EXPECT_EQ(Student.bPlaceView, bPlaceView) << Index;
-		const float Pitch = bPlaceView ? Place.Pitch : Index == 13 ? -2.6f : Index == 16 ? -5.4f : -10.0f;
-		EXPECT_EQ(Student.ViewPitch, Pitch) << Index;
+		const bool bPlaceView = !Student.bFirstPerson && (Index == 6 || Index == 9 || Index == 15 || Index >= 17);
+		EXPECT_EQ(Student.bPlaceView, bPlaceView);
+		float Pitch = bPlaceView ? Place.Pitch : -10.0f;
+		for (const auto& [Own, OwnPitch] : ArrivalPitches)
+		{
+			Pitch = Own == Index && !bPlaceView ? OwnPitch : Pitch;
+		}
+		EXPECT_EQ(Student.ViewPitch, Pitch);
 		EXPECT_NEAR(Student.GetActorLocation().X, Place.X * 100.0, 1e-6);
 		EXPECT_NEAR(Student.GetActorLocation().Y, Place.Y * 100.0, 1e-6);
-		EXPECT_NEAR(FRotator::NormalizeAxis(Student.GetActorRotation().Yaw - Place.Yaw), 0.0, 1e-3) << Index;
+		EXPECT_NEAR(FRotator::NormalizeAxis(Student.GetActorRotation().Yaw - Place.Yaw), 0.0, 1e-3);
 
 		switch (Hints[Index])
 		{
 			case Name:
-				EXPECT_EQ(Student.HintText, Place.Name) << Index;
+				EXPECT_EQ(Student.HintText, Place.Name);
 				EXPECT_FLOAT_EQ(Student.HintTime, 2.2f);
 				break;
 			case West:
@@ -77,11 +86,11 @@ TEST(Teleport, ArrivalAtEveryPlace)
 				EXPECT_FLOAT_EQ(Student.HintTime, 3.8f);
 				break;
 			case Canteen:
-				EXPECT_EQ(Student.HintText, FString(TEXT("步行进餐厅，上车沿街骑行"))) << Index;
+				EXPECT_EQ(Student.HintText, FString(TEXT("步行进餐厅，上车沿街骑行")));
 				EXPECT_FLOAT_EQ(Student.HintTime, 3.1f);
 				break;
 			case Gate:
-				EXPECT_EQ(Student.HintText, FString(TEXT("步行直走过闸，骑车走旁边的通道"))) << Index;
+				EXPECT_EQ(Student.HintText, FString(TEXT("步行直走过闸，骑车走旁边的通道")));
 				EXPECT_FLOAT_EQ(Student.HintTime, 3.6f);
 				break;
 		}

@@ -135,7 +135,7 @@ def format_constant(value, literal, suffix):
         changed = 0.0
     else:
         changed = value * 1.5
-    text = repr(changed)
+    text = f"{changed:.7g}"
     if "e" not in text and "." not in text:
         text += ".0"
     return text + suffix
