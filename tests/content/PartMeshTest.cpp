@@ -100,6 +100,40 @@ TEST(PartMeshes, RidePartsHaveTheirPivotsAtTheAxlesAndTheWheelRadii)
 	}
 }
 
+TEST(PartMeshes, RideBodiesAndSteeringStayInsideTheParkingBox)
+{
+	// The box that stops a walking student at a parked ride: x -71 to 89, y -23 to 23, z 7 to 99 cm of the
+	// ride's space. Only the wheels' ends (their axles and radius are the ride's) and the handlebar over the top
+	// of the box reach out of it.
+	const std::map<std::string, FMesh> Rides = ByName(BuildRideMeshes());
+	const auto Inside = [](FVec3 P)
+	{
+		return P.X >= -71.0 && P.X <= 89.0 && std::abs(P.Y) <= 23.0 && P.Z <= 99.0;
+	};
+	for (const auto& [Kind, FrontAxle] : {std::pair{"Cycle", FVec3{72.9, 0, 30.2}}, {"Moped", FVec3{73.5, 0, 25.7}}})
+	{
+		SCOPED_TRACE(Kind);
+		for (const FMeshPrimitive& Prim : Rides.at(std::string(Kind) + "Body").Primitives)
+		{
+			for (const FVec3& P : Prim.Positions)
+			{
+				ASSERT_TRUE(Inside(P)) << "the body reaches out to " << P.X << ", " << P.Y << ", " << P.Z;
+			}
+		}
+		// The steering unit as parked: turned 5 degrees to the left about the front axle.
+		for (const FMeshPrimitive& Prim : Rides.at(std::string(Kind) + "Steer").Primitives)
+		{
+			for (const FVec3& Local : Prim.Positions)
+			{
+				const FVec2 Turned = RotateYaw({Local.X, Local.Y}, -5.0);
+				const FVec3 P = FrontAxle + FVec3{Turned.X, Turned.Y, Local.Z};
+				ASSERT_TRUE(P.Z > 99.0 || Inside(P))
+					<< "the steering reaches out to " << P.X << ", " << P.Y << ", " << P.Z;
+			}
+		}
+	}
+}
+
 TEST(PartMeshes, StudentLimbsHangFromTheirUpperJoint)
 {
 	const std::map<std::string, FMesh> People = ByName(BuildStudentMeshes());

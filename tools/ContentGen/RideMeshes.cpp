@@ -92,7 +92,7 @@ namespace ContentGen
 				Mesh.AddBox(Mesh.Paint(Dark), Bar + FVec3{0, 25.5 * Side, 0}, {1.8, 5.5, 1.8});
 			}
 			Mesh.AddBox(Mesh.Paint(Lamp), {-4, 0, 52}, {2, 4, 3});
-			Mesh.AddBox(Mesh.Paint(Metal), {0, 0, 33.5}, {16, 3.5, 0.8});
+			Mesh.AddBox(Mesh.Paint(Metal), {0, 0, 33.5}, {15.5, 3.5, 0.8});
 			return Mesh;
 		}
 
