@@ -120,7 +120,9 @@ namespace ContentGen
 			Add("", Solid, Brick, 0.0, Wall.Span, 0.0, Depth, Ceiling, Building.Height);
 			Add("_HallSide0", Solid, Brick, 0.0, HallStart, 0.0, Depth, Building.Bottom, Ceiling);
 			Add("_HallSide1", Solid, Brick, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Ceiling);
-			Add("_HallBack", Solid, Brick, HallStart, HallEnd, Back, Depth, Building.Bottom, Ceiling);
+			// Only the back wall's face to the hall ever shows.
+			Add("_HallBack", Solid, Hall.Material.empty() ? Brick : Hall.Material, HallStart, HallEnd, Back, Depth,
+				Building.Bottom, Ceiling);
 			Add("_HallFront0", Solid, Brick, HallStart, DoorStart, 0.0, HallWallThickness, Building.Bottom, Ceiling);
 			Add("_HallFront1", Solid, Brick, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
 			Add("_DoorLintel", Solid, Brick, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,

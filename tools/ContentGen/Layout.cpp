@@ -141,7 +141,7 @@ namespace ContentGen
 			return Result;
 		}
 
-		FLayoutEntrance Entrance(const FJson& Object, const std::string& Where)
+		FLayoutEntrance Entrance(const FJson& Object, const FLayout& Layout, const std::string& Where)
 		{
 			FLayoutEntrance Result;
 			const std::string Side = Text(Field(Object, "Side", Where), Where + ".Side");
@@ -156,9 +156,11 @@ namespace ContentGen
 			{
 				const FJson& Hall = Object.at("Hall");
 				const std::string HallWhere = Where + ".Hall";
-				Result.Hall = FLayoutHall{Number(Field(Hall, "Width", HallWhere), HallWhere + ".Width"),
-										  Number(Field(Hall, "Depth", HallWhere), HallWhere + ".Depth"),
-										  Number(Field(Hall, "Floor", HallWhere), HallWhere + ".Floor")};
+				Result.Hall =
+					FLayoutHall{Number(Field(Hall, "Width", HallWhere), HallWhere + ".Width"),
+								Number(Field(Hall, "Depth", HallWhere), HallWhere + ".Depth"),
+								Number(Field(Hall, "Floor", HallWhere), HallWhere + ".Floor"),
+								Hall.contains("Material") ? Material(Hall, Layout, HallWhere) : std::string()};
 			}
 			return Result;
 		}
@@ -262,7 +264,7 @@ namespace ContentGen
 				for (size_t Door = 0; Door < Entrances.size(); ++Door)
 				{
 					const std::string DoorWhere = Where + ".Entrances[" + std::to_string(Door) + "]";
-					Building.Entrances.push_back(Entrance(Entrances[Door], DoorWhere));
+					Building.Entrances.push_back(Entrance(Entrances[Door], Layout, DoorWhere));
 					if (Building.Entrances.back().Hall)
 					{
 						CheckHall(Building, Building.Entrances.back(), DoorWhere);

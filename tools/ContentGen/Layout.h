@@ -55,9 +55,10 @@ namespace ContentGen
 	// higher than a ride's look-ahead lets it climb (23 cm), no higher than the student's walking step (32 cm).
 	struct FLayoutHall
 	{
-		double Width = 0.0; // along the side, centred on the entrance
-		double Depth = 0.0; // into the building, behind the front wall
-		double Floor = 0.0; // top of the hall's floor
+		double Width = 0.0;	  // along the side, centred on the entrance
+		double Depth = 0.0;	  // into the building, behind the front wall
+		double Floor = 0.0;	  // top of the hall's floor
+		std::string Material; // of its back wall, seen through the door; the building's own when empty
 	};
 
 	// Walls around a hall, the clear height over its floor and the top of its doorway above the building's bottom
