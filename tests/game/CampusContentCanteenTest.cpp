@@ -31,8 +31,8 @@ namespace
 class FCampusCanteenTest : public FCampusContentTest
 {
 protected:
-	// The hall whose doorstep lies nearest the place.
-	bool FindHall(int32 Place, FHall& Out) const
+	// Finds the hall whose doorstep lies nearest the place, and arrives at the place.
+	bool ArriveAt(int32 Place, FHall& Out)
 	{
 		const AActor* Step = nullptr;
 		for (const AActor* Actor : World->GetActors())
@@ -57,6 +57,8 @@ protected:
 		Out.Floor = FVector(Floor->GetActorLocation().X, Floor->GetActorLocation().Y, TopOf(*Floor));
 		Out.Door = FVector(Step->GetActorLocation().X, Step->GetActorLocation().Y, TopOf(*Step));
 		Out.Outward = (Out.Door - Out.Floor).GetSafeNormal2D();
+		Student->TeleportToPlace(Place, false);
+		Frames(4);
 		return true;
 	}
 
@@ -86,9 +88,7 @@ TEST_F(FCampusCanteenTest, StudentWalksInFromTheArrivalPointTurnsRoundAndWalksOu
 	{
 		SCOPED_TRACE(*FString::Printf(TEXT("place %d"), Place));
 		FHall Hall;
-		ASSERT_TRUE(FindHall(Place, Hall));
-		Student->TeleportToPlace(Place, false);
-		Frames(5);
+		ASSERT_TRUE(ArriveAt(Place, Hall));
 		const double Outside = Student->GetActorLocation().Z;
 		const FVector Front = Hall.Door + Hall.Outward * DoorApproach;
 		ASSERT_TRUE(WalkTo(FVector(Front.X, Front.Y, Outside)));
@@ -108,9 +108,7 @@ TEST_F(FCampusCanteenTest, RideIsStoppedAtTheDoorwayWithTheBlockingHint)
 	{
 		SCOPED_TRACE(*FString::Printf(TEXT("place %d"), Place));
 		FHall Hall;
-		ASSERT_TRUE(FindHall(Place, Hall));
-		Student->TeleportToPlace(Place, false);
-		Frames(3);
+		ASSERT_TRUE(ArriveAt(Place, Hall));
 		Press(EKeys::E);
 		Frame();
 		Release(EKeys::E);
