@@ -116,16 +116,16 @@ namespace ContentGen
 				}
 			};
 			const EBlockKind Solid = EBlockKind::Building;
-			const std::string& Brick = Building.Material;
-			Add("", Solid, Brick, 0.0, Wall.Span, 0.0, Depth, Ceiling, Building.Height);
-			Add("_HallSide0", Solid, Brick, 0.0, HallStart, 0.0, Depth, Building.Bottom, Ceiling);
-			Add("_HallSide1", Solid, Brick, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Ceiling);
+			const std::string& Walls = Building.Material;
+			Add("", Solid, Walls, 0.0, Wall.Span, 0.0, Depth, Ceiling, Building.Height);
+			Add("_HallSide0", Solid, Walls, 0.0, HallStart, 0.0, Depth, Building.Bottom, Ceiling);
+			Add("_HallSide1", Solid, Walls, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Ceiling);
 			// Only the back wall's face to the hall ever shows.
-			Add("_HallBack", Solid, Hall.Material.empty() ? Brick : Hall.Material, HallStart, HallEnd, Back, Depth,
+			Add("_HallBack", Solid, Hall.Material.empty() ? Walls : Hall.Material, HallStart, HallEnd, Back, Depth,
 				Building.Bottom, Ceiling);
-			Add("_HallFront0", Solid, Brick, HallStart, DoorStart, 0.0, HallWallThickness, Building.Bottom, Ceiling);
-			Add("_HallFront1", Solid, Brick, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
-			Add("_DoorLintel", Solid, Brick, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,
+			Add("_HallFront0", Solid, Walls, HallStart, DoorStart, 0.0, HallWallThickness, Building.Bottom, Ceiling);
+			Add("_HallFront1", Solid, Walls, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
+			Add("_DoorLintel", Solid, Walls, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,
 				Ceiling);
 			// Two slabs, so that no floor face lies in the plane of the front wall's face.
 			Add("_HallFloor", EBlockKind::Surface, "Paving", HallStart, HallEnd, HallWallThickness, Back,
