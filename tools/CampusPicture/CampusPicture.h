@@ -16,9 +16,9 @@ namespace CampusPicture
 	// The whole campus from straight above, north at the top, over the guide map's square.
 	int32 RenderTopView(const FString& OutPath, int32 Size);
 
-	// The game's own frame shortly after arriving at Place, interface included. ProjectDir, when not empty, is the
-	// build folder whose Config/ and Content/ are played instead of the tool's own.
-	int32 RenderArrivalView(const FString& OutPath, int32 Place, const FString& ProjectDir);
+	// The game's own frame shortly after arriving at Place, interface included, with the help panel open if asked.
+	// ProjectDir, when not empty, is the build folder whose Config/ and Content/ are played instead of the tool's.
+	int32 RenderArrivalView(const FString& OutPath, int32 Place, const FString& ProjectDir, bool bHelpOpen);
 
 	enum class EView
 	{

@@ -111,7 +111,7 @@ namespace
 	}
 } // namespace
 
-int32 CampusPicture::RenderArrivalView(const FString& OutPath, int32 Place, const FString& ProjectDir)
+int32 CampusPicture::RenderArrivalView(const FString& OutPath, int32 Place, const FString& ProjectDir, bool bHelpOpen)
 {
 	if (!GetCampusPlaces().IsValidIndex(Place))
 	{
@@ -129,6 +129,12 @@ int32 CampusPicture::RenderArrivalView(const FString& OutPath, int32 Place, cons
 	{
 		Loop.Exit();
 		return Fail(TEXT("the game did not start on the campus"));
+	}
+	if (bHelpOpen)
+	{
+		Loop.GetPlayerController()->InputKey(FInputKeyEventArgs(nullptr, 0, EKeys::Tab, IE_Pressed));
+		Loop.Tick();
+		Loop.GetPlayerController()->InputKey(FInputKeyEventArgs(nullptr, 0, EKeys::Tab, IE_Released));
 	}
 	for (int32 Frame = 0; Frame < SettleFrames; ++Frame)
 	{

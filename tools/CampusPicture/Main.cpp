@@ -4,6 +4,7 @@
 //   TavrineCampusPicture <out.png> [size]               the campus from above, 1200 pixels square by default
 //   TavrineCampusPicture <out.png> place N [build dir]  the arrival view at place N, as the game shows it; with a
 //                                                       build dir, that build's Config/ and Content/ are played
+//   TavrineCampusPicture <out.png> help                 the help panel open over place 0's arrival view
 //   TavrineCampusPicture <out.png> student VIEW         the student at place 0, close up
 //   TavrineCampusPicture <out.png> ride VIEW            place 0's e-scooter, the student close behind its tail
 //
@@ -15,7 +16,7 @@
 
 namespace
 {
-	constexpr const TCHAR* Usage = TEXT("usage: TavrineCampusPicture <out.png> [size] | place N [build dir] | "
+	constexpr const TCHAR* Usage = TEXT("usage: TavrineCampusPicture <out.png> [size] | place N [build dir] | help | "
 										"student VIEW | ride VIEW, with VIEW side, back, front or top");
 
 	bool ParseView(const char* Text, CampusPicture::EView& OutView)
@@ -46,7 +47,11 @@ int main(int ArgC, char** ArgV)
 	const char* Mode = ArgC >= 3 ? ArgV[2] : "";
 	if (std::strcmp(Mode, "place") == 0 && ArgC >= 4)
 	{
-		return RenderArrivalView(OutPath, std::atoi(ArgV[3]), ArgC == 5 ? FString(ArgV[4]) : FString());
+		return RenderArrivalView(OutPath, std::atoi(ArgV[3]), ArgC == 5 ? FString(ArgV[4]) : FString(), false);
+	}
+	if (std::strcmp(Mode, "help") == 0 && ArgC == 3)
+	{
+		return RenderArrivalView(OutPath, 0, FString(), true);
 	}
 	const bool bStudent = std::strcmp(Mode, "student") == 0;
 	if ((bStudent || std::strcmp(Mode, "ride") == 0) && ArgC == 4)
