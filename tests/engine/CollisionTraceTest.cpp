@@ -159,3 +159,23 @@ TEST(CollisionTrace, OrientedBoxFollowsItsParentsYawAndPitch)
 	EXPECT_FALSE(Level.World->OverlapBlockingTestByChannel(BoxTransform.TransformPosition(FVector(70.0, 15.0, 40.0)),
 														   FQuat::Identity, ECC_Pawn, Probe));
 }
+
+// A level's bodies go into the scene in a spread order; every one of them is there, whatever their number.
+TEST(CollisionTrace, EveryBodyOfALevelIsFoundWhateverTheirNumber)
+{
+	for (const int32 Count : {1, 2, 10, 64, 377})
+	{
+		FCollisionTestLevel Level;
+		TArray<UBoxComponent*> Boxes;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			Boxes.Add(Level.AddBox(FVector(Index * 100.0, 0.0, 0.0), FVector(40.0)));
+		}
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			FHitResult Hit;
+			ASSERT_TRUE(Level.TraceDown(Hit, Index * 100.0, 0.0, 100.0, -100.0)) << Index << " of " << Count;
+			EXPECT_EQ(Hit.GetComponent(), Boxes[Index]) << Index << " of " << Count;
+		}
+	}
+}

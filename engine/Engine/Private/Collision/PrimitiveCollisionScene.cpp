@@ -6,6 +6,8 @@
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 
+#include <numeric>
+
 namespace
 {
 	FTransform PoseOf(const FTransform& Transform)
@@ -160,8 +162,19 @@ void FPrimitiveCollisionScene::MarkDirty(UPrimitiveComponent* Component)
 
 void FPrimitiveCollisionScene::Flush()
 {
-	for (UPrimitiveComponent* Component : DirtyComponents)
+	// Each new solid goes into the collision tree beside the one nearest to it. In level order, often row by row,
+	// that grows the tree into a chain, and a level's worth of bodies costs the square of their number; a stride
+	// of about 0.618 of the count visits them spread evenly over the level at every step.
+	const int32 NumDirty = DirtyComponents.Num();
+	int32 Stride = FMath::Max(1, static_cast<int32>(NumDirty * 0.6180339887));
+	while (std::gcd(Stride, NumDirty) > 1)
 	{
+		++Stride;
+	}
+	for (int32 Step = 0, Index = 0; Step < NumDirty;
+		 ++Step, Index = static_cast<int32>((int64(Index) + Stride) % NumDirty))
+	{
+		UPrimitiveComponent* Component = DirtyComponents[Index];
 		// Removed since it was marked: its entry is gone.
 		const auto Found = Entries.find(Component);
 		if (Found != Entries.end() && Found->second.bDirty)
