@@ -92,7 +92,7 @@ public:
 	bool HasBegunPlay() const { return bBegunPlay; }
 	// One frame: time advances by DeltaSeconds, then, per actor in level order, the components that tick before
 	// their owner, the actor and its other components; then everything in TG_PostPhysics and later, again in
-	// actor order. Actors spawned during the frame tick from the next frame on.
+	// actor order. Actors spawned and components registered during the frame tick from the next frame on.
 	void Tick(ELevelTick TickType, float DeltaSeconds);
 	double GetTimeSeconds() const { return TimeSeconds; }
 	float GetDeltaSeconds() const { return DeltaTimeSeconds; }
