@@ -92,8 +92,10 @@ namespace ContentGen
 							 FaceRect(Building, Side, At - Half, At + Half, -Out, 0.0), Bottom, Top, false);
 		}
 
-		// The building's solid with a hall cut out of its ground storey behind the entrance: the storeys above the
-		// hall's ceiling, the walls round the hall and its doorway, and the floor a step up from outside.
+		// The building's solid with a hall cut out of its ground storey behind the entrance: the building on both
+		// sides of the hall and behind it at full height, the storeys over the hall, the walls round its doorway,
+		// and the floor a step up from outside. The pieces stack only over the hall, so that the building's roof
+		// and walls are drawn about once, as when it was one box.
 		void AddHallStorey(FCampusModel& Model, const FLayoutBuilding& Building, const FLayoutEntrance& Entrance,
 						   const std::string& Name)
 		{
@@ -117,12 +119,17 @@ namespace ContentGen
 			};
 			const EBlockKind Solid = EBlockKind::Building;
 			const std::string& Walls = Building.Material;
-			Add("", Solid, Walls, 0.0, Wall.Span, 0.0, Depth, Ceiling, Building.Height);
-			Add("_HallSide0", Solid, Walls, 0.0, HallStart, 0.0, Depth, Building.Bottom, Ceiling);
-			Add("_HallSide1", Solid, Walls, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Ceiling);
-			// Only the back wall's face to the hall ever shows.
-			Add("_HallBack", Solid, Hall.Material.empty() ? Walls : Hall.Material, HallStart, HallEnd, Back, Depth,
-				Building.Bottom, Ceiling);
+			Add("", Solid, Walls, HallStart, HallEnd, 0.0, Back, Ceiling, Building.Height);
+			Add("_Side0", Solid, Walls, 0.0, HallStart, 0.0, Depth, Building.Bottom, Building.Height);
+			Add("_Side1", Solid, Walls, HallEnd, Wall.Span, 0.0, Depth, Building.Bottom, Building.Height);
+			Add("_HallBack", Solid, Walls, HallStart, HallEnd, Back, Depth, Building.Bottom, Building.Height);
+			// The wall that shows through the door, lined in a colour of its own.
+			if (!Hall.Material.empty())
+			{
+				Model.Blocks.push_back(MakeBlock(Name + "_HallLining", EBlockKind::Facade, Hall.Material,
+												 FaceRect(Building.Rect, Wall, HallStart, HallEnd, Back - 0.05, Back),
+												 Hall.Floor, Ceiling, false));
+			}
 			Add("_HallFront0", Solid, Walls, HallStart, DoorStart, 0.0, HallWallThickness, Building.Bottom, Ceiling);
 			Add("_HallFront1", Solid, Walls, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
 			Add("_DoorLintel", Solid, Walls, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,

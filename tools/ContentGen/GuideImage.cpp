@@ -1,5 +1,7 @@
 #include "GuideImage.h"
 
+#include "CampusBuilders.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -58,10 +60,11 @@ namespace ContentGen
 			}
 		}
 
-		// Windows, doors and roofs are too small to show; a building shows its walls' colour inside an outline.
+		// Windows, doors and roofs are too small to show. Buildings are drawn whole from the layout: one built
+		// round a hall stands as several blocks.
 		bool Drawn(const FBlock& Block)
 		{
-			return Block.Kind != EBlockKind::Facade;
+			return Block.Kind != EBlockKind::Facade && Block.Kind != EBlockKind::Building;
 		}
 
 		// The picture's colours and each pixel's index among them; false when it has more than a palette holds.
@@ -114,6 +117,16 @@ namespace ContentGen
 			{
 				Order.push_back(&Block);
 			}
+		}
+		std::vector<FBlock> Buildings;
+		for (const FLayoutBuilding& Building : Model.Layout.Buildings)
+		{
+			Buildings.push_back(MakeBlock(Building.Name, EBlockKind::Building, Building.Material, Building.Rect,
+										  Building.Bottom, Building.Height, true));
+		}
+		for (const FBlock& Building : Buildings)
+		{
+			Order.push_back(&Building);
 		}
 		std::stable_sort(Order.begin(), Order.end(),
 						 [](const FBlock* A, const FBlock* B) { return A->Top() < B->Top(); });
