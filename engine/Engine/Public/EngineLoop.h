@@ -33,6 +33,7 @@ public:
 	int32 GetFrameCount() const { return FrameCount; }
 	UWorld* GetWorld() const { return World; }
 	APlayerController* GetPlayerController() const { return PlayerController; }
+	IGamePlatform* GetPlatform() const { return Platform.get(); }
 
 	// Main: the switches from argv (2 when one is bad or not UTF-8), then Init, frames until ShouldExit, Exit.
 	// Report is the program's report run, if it offers one.

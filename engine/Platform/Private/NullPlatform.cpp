@@ -22,6 +22,7 @@ namespace
 			UE_LOG(LogPlatform, Error, TEXT("no screenshot %s: nothing is rendered with -nullrhi"), *Path);
 			return false;
 		}
+		FPresentStats GetLastPresentStats() const override { return FPresentStats(); }
 
 	private:
 		FIntPoint ViewportSize = FIntPoint(1440, 810);

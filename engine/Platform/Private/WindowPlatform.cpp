@@ -60,6 +60,19 @@ namespace
 			Window.SwapBuffers();
 		}
 
+		FPresentStats GetLastPresentStats() const override
+		{
+			FPresentStats Stats;
+			if (Renderer)
+			{
+				const FSceneRenderStats& Scene = Renderer->GetSceneRenderer().GetLastStats();
+				Stats.NumDrawCalls = Renderer->GetLastDrawCalls();
+				Stats.NumMeshesDrawn = Scene.NumDrawn;
+				Stats.NumShadowCasters = Scene.NumShadowCasters;
+			}
+			return Stats;
+		}
+
 		bool SaveScreenshot(const FString& Path) override
 		{
 			TArray<uint8> Pixels;

@@ -16,6 +16,15 @@ struct FPlatformSettings
 	bool bNullRHI = false;
 };
 
+// What the renderer did for the last presented frame.
+struct FPresentStats
+{
+	int32 NumDrawCalls = 0;
+	int32 NumMeshesDrawn = 0;
+	// Summed over the shadow cascades.
+	int32 NumShadowCasters = 0;
+};
+
 // What the main loop needs of the machine: events in, pictures out.
 class IGamePlatform
 {
@@ -34,6 +43,7 @@ public:
 	virtual void Present(UWorld* World, APlayerController* ViewController, const FCanvasDrawList& Canvas) = 0;
 	// Writes the last presented frame as PNG; false with a message when there is none or the file fails.
 	virtual bool SaveScreenshot(const FString& Path) = 0;
+	virtual FPresentStats GetLastPresentStats() const = 0;
 };
 
 // The headless platform (-nullrhi) and the SDL2/OpenGL one.

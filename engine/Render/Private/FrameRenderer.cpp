@@ -52,6 +52,7 @@ void FFrameRenderer::RenderFrame(const FSceneDescription* Scene, const FCanvasDr
 						  GL_LINEAR);
 	}
 
+	SceneDrawCalls = Scene ? SceneRenderer.GetLastStats().NumDrawCalls : 0;
 	OutputTarget.Bind();
 	CanvasRenderer.Render(Canvas, OutputSize, Settings.MaxAnisotropy);
 
@@ -63,6 +64,11 @@ void FFrameRenderer::RenderFrame(const FSceneDescription* Scene, const FCanvasDr
 					  GL_NEAREST);
 	glBindFramebuffer(GL_FRAMEBUFFER, 0);
 	bHasFrame = true;
+}
+
+int32 FFrameRenderer::GetLastDrawCalls() const
+{
+	return SceneDrawCalls + CanvasRenderer.GetLastDrawCalls();
 }
 
 bool FFrameRenderer::ReadLastFrame(TArray<uint8>& OutPixels, FIntPoint& OutSize) const

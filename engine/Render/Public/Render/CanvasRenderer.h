@@ -21,6 +21,8 @@ public:
 	bool Initialize();
 	// The canvas' pixels map onto the TargetSize framebuffer; MaxAnisotropy limits texture filtering.
 	void Render(const FCanvasDrawList& List, FIntPoint TargetSize, int32 MaxAnisotropy);
+	// Draw calls of the last Render.
+	int32 GetLastDrawCalls() const { return Batches.Num(); }
 
 private:
 	struct FVertex

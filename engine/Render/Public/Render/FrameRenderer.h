@@ -31,6 +31,8 @@ public:
 
 	FIntPoint GetSceneSize() const { return SceneSize; }
 	const FSceneRenderer& GetSceneRenderer() const { return SceneRenderer; }
+	// Of the scene and the canvas in the last frame.
+	int32 GetLastDrawCalls() const;
 
 	static FIntPoint ScaledSceneSize(FIntPoint OutputSize, float ScreenPercentage);
 
@@ -40,5 +42,6 @@ private:
 	FGLRenderTarget SceneTarget{GL_SRGB8_ALPHA8, true};
 	FGLRenderTarget OutputTarget{GL_SRGB8_ALPHA8, true};
 	FIntPoint SceneSize = FIntPoint(0, 0);
+	int32 SceneDrawCalls = 0;
 	bool bHasFrame = false;
 };
