@@ -79,6 +79,7 @@ namespace
 		{
 			Platform = CreateWindowPlatform();
 			FPlatformSettings Settings;
+			Settings.bKeepLastFrame = true;
 			if (!Platform->Initialize(Settings))
 			{
 				GTEST_SKIP() << "no display to open a window on";

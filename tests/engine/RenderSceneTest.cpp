@@ -185,6 +185,69 @@ TEST(RenderScene, SunShadowsFollowVisibilityAndCastShadow)
 	}
 }
 
+// The shadow maps are kept between frames: a caster that moves, or whose geometry is replaced in place, takes its
+// shadow along and leaves the ground it left lit, near the camera and far from it.
+TEST(RenderScene, ShadowsFollowCastersThatChangeBetweenFrames)
+{
+	SKIP_WITHOUT_DISPLAY();
+	const FStaticMeshRenderData Ground = MakeBoxMesh(FVector(8000, 8000, 10), FLinearColor(0.5f, 0.5f, 0.5f));
+	FStaticMeshRenderData Blocker = MakeBoxMesh(FVector(150.0), FLinearColor(0.8f, 0.1f, 0.1f));
+	const FRotator View(-40, 0, 0);
+	for (const FVector& Eye : {FVector(-800, 0, 700), FVector(-2800, 0, 2000)})
+	{
+		FSceneDescription Scene = MakeScene(Eye, View, 90.0f);
+		Scene.Lighting.SunDirection = FVector(0, 0, -1);
+		Scene.Lighting.FogDensity = 0.0f;
+		Scene.Meshes.Add(Place(Ground, FVector(0, 0, -110)));
+		Scene.Meshes.Add(Place(Blocker, FVector(0, -350, 300)));
+		const auto IsShadowed = [&Scene](const TArray<uint8>& Pixels, double Y)
+		{
+			const FIntPoint Under = ProjectToPixel(Scene, FVector(60, Y, -100), ViewSize);
+			const FIntPoint Open = ProjectToPixel(Scene, FVector(60, 900, -100), ViewSize);
+			return Brightness(PixelAt(Pixels, ViewSize, Under.X, Under.Y)) * 10 <
+				   Brightness(PixelAt(Pixels, ViewSize, Open.X, Open.Y)) * 7;
+		};
+		TArray<uint8> Pixels = FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize);
+		EXPECT_TRUE(IsShadowed(Pixels, -350)) << "first frame";
+		Scene.Meshes[1].Transform.SetTranslation(FVector(0, 350, 300));
+		Pixels = FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize);
+		EXPECT_FALSE(IsShadowed(Pixels, -350)) << "where the caster was";
+		EXPECT_TRUE(IsShadowed(Pixels, 350)) << "where it went";
+		Blocker = MakeBoxMesh(FVector(20.0), FLinearColor(0.8f, 0.1f, 0.1f));
+		Pixels = FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize);
+		EXPECT_FALSE(IsShadowed(Pixels, 350)) << "the caster made small in place";
+		Blocker = MakeBoxMesh(FVector(150.0), FLinearColor(0.8f, 0.1f, 0.1f));
+	}
+}
+
+// A lit wall shows one even shade: no dark specks or stripes of its own shadow, even in grazing light.
+TEST(RenderScene, LitWallsDoNotShadowThemselves)
+{
+	SKIP_WITHOUT_DISPLAY();
+	const FStaticMeshRenderData Wall = MakeBoxMesh(FVector(20, 3000, 1500), FLinearColor(0.6f, 0.6f, 0.6f));
+	for (const double Grazing : {50.0, 20.0, 8.0})
+	{
+		// The wall faces -X; the sun comes from the -X side, this many degrees off the wall's plane.
+		const double Radians = FMath::DegreesToRadians(Grazing);
+		FSceneDescription Scene = MakeScene(FVector(-900, 0, 200), FRotator(0, 0, 0), 60.0f);
+		Scene.Lighting.SunDirection =
+			FVector(FMath::Sin(Radians), FMath::Cos(Radians) * 0.6, -FMath::Cos(Radians) * 0.8);
+		Scene.Lighting.FogDensity = 0.0f;
+		Scene.Meshes.Add(Place(Wall, FVector(0, 0, 0)));
+		const TArray<uint8> Pixels = FRenderTestWindow::Get().Render(&Scene, FCanvasDrawList(), ViewSize);
+		const int32 Reference = Brightness(PixelAt(Pixels, ViewSize, ViewSize.X / 2, ViewSize.Y / 2));
+		int32 Specks = 0;
+		for (int32 Y = 5; Y < ViewSize.Y - 5; ++Y)
+		{
+			for (int32 X = 5; X < ViewSize.X - 5; ++X)
+			{
+				Specks += FMath::Abs(Brightness(PixelAt(Pixels, ViewSize, X, Y)) - Reference) > 6 ? 1 : 0;
+			}
+		}
+		EXPECT_EQ(Specks, 0) << Grazing << " degrees off the wall";
+	}
+}
+
 // The scene renders at its share of the resolution; the canvas stays sharp at full size.
 TEST(RenderScene, ScreenPercentageScalesOnlyTheScene)
 {

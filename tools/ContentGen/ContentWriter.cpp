@@ -4,6 +4,7 @@
 #include "GuideImage.h"
 #include "PartMeshes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,28 @@ namespace ContentGen
 		nlohmann::json Vector(FVec3 Value)
 		{
 			return {Value.X, Value.Y, Value.Z};
+		}
+
+		// Under this (cm) a piece throws no shadow worth the shadow map's cost: a slab lying on the ground would
+		// only rim itself, and a facade piece standing that little proud of its wall casts a hairline under it
+		// that the shadow map cannot hold, so it shows as a dashed dark line.
+		constexpr double MinShadowCasterThickness = 27.0;
+
+		bool CastsShadow(const FBlock& Block)
+		{
+			switch (Block.Kind)
+			{
+				case EBlockKind::Ground:
+				case EBlockKind::Water:
+					return false;
+				case EBlockKind::Surface:
+				case EBlockKind::Road:
+					return Block.Size.Z >= MinShadowCasterThickness;
+				case EBlockKind::Facade:
+					return std::min({Block.Size.X, Block.Size.Y, Block.Size.Z}) >= MinShadowCasterThickness;
+				default:
+					return true;
+			}
 		}
 
 		bool WriteMesh(const FMesh& Mesh, const std::filesystem::path& Root, std::string& Error)
@@ -44,7 +67,7 @@ namespace ContentGen
 							  {"Rotation", {0.0, Block.Yaw, 0.0}},
 							  {"Scale", Vector(Block.Size * 0.01)},
 							  {"Collision", Block.bSolid ? "BlockAll" : "NoCollision"},
-							  {"CastShadow", Block.Kind != EBlockKind::Ground && Block.Kind != EBlockKind::Water}});
+							  {"CastShadow", CastsShadow(Block)}});
 		}
 		for (const FDoorLeaf& Leaf : Model.Leaves)
 		{

@@ -24,6 +24,9 @@ DEFINE_LOG_CATEGORY_STATIC(LogInit, Log, All);
 
 namespace
 {
+	// The longest a frame waits for events while the window is not shown.
+	constexpr double HiddenFrameSeconds = 0.1;
+
 	struct FGameMapsSettings
 	{
 		FString GameDefaultMap;
@@ -159,6 +162,7 @@ int32 FEngineLoop::Init(const FLaunchOptions& InOptions)
 	PlatformSettings.ResY = Options.ResY;
 	PlatformSettings.bWindowed = Options.bWindowed;
 	PlatformSettings.bNullRHI = Options.bNullRHI;
+	PlatformSettings.bKeepLastFrame = !Options.ScreenshotPath.IsEmpty();
 	if (Platform == nullptr)
 	{
 		Error = TEXT("the platform could not start (try -nullrhi)");
@@ -233,7 +237,16 @@ void FEngineLoop::Tick()
 	}
 	World->Tick(LEVELTICK_All, static_cast<float>(DeltaSeconds));
 	DrawHUD();
-	Platform->Present(World, PlayerController, Canvas->GetDrawList());
+	if (Platform->IsShown())
+	{
+		Platform->Present(World, PlayerController, Canvas->GetDrawList());
+	}
+	else if (!FApp::UseFixedTimeStep())
+	{
+		// Nobody would see the picture: draw none, and give the machine back instead of spinning. A run with a
+		// fixed frame time is counted in frames and goes on at full speed.
+		Platform->WaitForEvents(HiddenFrameSeconds);
+	}
 	CollectGarbage();
 	++FrameCount;
 }

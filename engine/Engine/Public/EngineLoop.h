@@ -14,8 +14,9 @@ class UWorld;
 //
 // A frame: platform events -> the player's input is latched -> the world ticks (movement before its owner,
 // actors in level order, then the spring arms) -> the HUD draws on a canvas of the viewport's size -> the
-// platform presents scene and canvas -> the safe point frees destroyed objects. The loop ends after the frame
-// in which -ExitAfterFrames is reached, an exit was requested or the window closed.
+// platform presents scene and canvas (or, while the window is minimised or hidden, the loop waits for events
+// instead) -> the safe point frees destroyed objects. The loop ends after the frame in which -ExitAfterFrames is
+// reached, an exit was requested or the window closed.
 class FEngineLoop
 {
 public:

@@ -22,6 +22,8 @@ namespace
 			UE_LOG(LogPlatform, Error, TEXT("no screenshot %s: nothing is rendered with -nullrhi"), *Path);
 			return false;
 		}
+		bool IsShown() const override { return true; }
+		void WaitForEvents(double MaxSeconds) override {}
 		FPresentStats GetLastPresentStats() const override { return FPresentStats(); }
 
 	private:

@@ -4,6 +4,7 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "InputKeyEventArgs.h"
+#include "SdlHeldKeys.h"
 #include "SdlKeyMap.h"
 #include <SDL.h>
 
@@ -59,8 +60,20 @@ void FSdlEventPump::UpdateMouseCapture(const APlayerController* Controller)
 	}
 }
 
+void FSdlEventPump::NoteKeyboardFocus()
+{
+	SDL_PumpEvents();
+	SDL_Window* Focus = SDL_GetKeyboardFocus();
+	if (Focus && !bHadKeyboard)
+	{
+		HeldKeys.KeyboardArrived(GetKeysHeldNow(Focus));
+	}
+	bHadKeyboard = Focus != nullptr;
+}
+
 void FSdlEventPump::Pump(APlayerController* Controller)
 {
+	NoteKeyboardFocus();
 	int32 MouseX = 0, MouseY = 0;
 	SDL_Event Event;
 	while (SDL_PollEvent(&Event))
@@ -91,10 +104,14 @@ void FSdlEventPump::Pump(APlayerController* Controller)
 				break;
 			case SDL_KEYDOWN:
 			case SDL_KEYUP:
-				if (Controller && Event.key.repeat == 0)
+				if (Event.key.repeat == 0)
 				{
-					SendKey(*Controller, KeyFromSdl(Event.key.keysym),
-							Event.type == SDL_KEYDOWN ? IE_Pressed : IE_Released);
+					const FKey Key = KeyFromSdl(Event.key.keysym);
+					const EInputEvent KeyEvent = Event.type == SDL_KEYDOWN ? IE_Pressed : IE_Released;
+					if (HeldKeys.Passes(Key, KeyEvent) && Controller)
+					{
+						SendKey(*Controller, Key, KeyEvent);
+					}
 				}
 				break;
 			case SDL_MOUSEBUTTONDOWN:

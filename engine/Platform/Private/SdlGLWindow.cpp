@@ -118,8 +118,6 @@ bool FSdlGLWindow::Open(const FPlatformSettings& Settings, FString& OutError)
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-	// Every pass draws into the renderer's own targets; the window only receives the finished picture.
-	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
 	Uint32 Flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -127,8 +125,19 @@ bool FSdlGLWindow::Open(const FPlatformSettings& Settings, FString& OutError)
 	{
 		Flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 	}
-	Window = SDL_CreateWindow("Tavrine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FMath::Max(Settings.ResX, 1),
-							  FMath::Max(Settings.ResY, 1), Flags);
+	// The renderer draws straight into an sRGB framebuffer with a depth buffer; a display that offers none gets
+	// a plain one, which only receives finished pictures.
+	for (const bool bDrawable : {true, false})
+	{
+		SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, bDrawable ? 1 : 0);
+		SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, bDrawable ? 24 : 0);
+		Window = SDL_CreateWindow("Tavrine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+								  FMath::Max(Settings.ResX, 1), FMath::Max(Settings.ResY, 1), Flags);
+		if (Window)
+		{
+			break;
+		}
+	}
 	if (!Window)
 	{
 		OutError = FString::Printf(TEXT("cannot open the game window: %s"), *FString(SDL_GetError()));
@@ -149,6 +158,21 @@ bool FSdlGLWindow::Open(const FPlatformSettings& Settings, FString& OutError)
 	return true;
 }
 
+bool FSdlGLWindow::CanDrawInto() const
+{
+	if (!Context)
+	{
+		return false;
+	}
+	GLint Encoding = GL_LINEAR;
+	GLint DepthBits = 0;
+	glBindFramebuffer(GL_FRAMEBUFFER, 0);
+	glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING,
+										  &Encoding);
+	glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &DepthBits);
+	return Encoding == GL_SRGB && DepthBits >= 24;
+}
+
 FIntPoint FSdlGLWindow::GetDrawableSize() const
 {
 	int Width = 0, Height = 0;
@@ -157,6 +181,11 @@ FIntPoint FSdlGLWindow::GetDrawableSize() const
 		SDL_GL_GetDrawableSize(Window, &Width, &Height);
 	}
 	return FIntPoint(Width, Height);
+}
+
+bool FSdlGLWindow::IsShown() const
+{
+	return Window && (SDL_GetWindowFlags(Window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void FSdlGLWindow::MakeCurrent()

@@ -5,6 +5,7 @@
 #include "Render/SceneCollector.h"
 #include "SdlEventPump.h"
 #include "SdlGLWindow.h"
+#include <SDL.h>
 
 DEFINE_LOG_CATEGORY_STATIC(LogPlatform, Log, All);
 
@@ -29,6 +30,8 @@ namespace
 				Renderer.reset();
 				return false;
 			}
+			bKeepsFrames = Settings.bKeepLastFrame || !Window.CanDrawInto();
+			Renderer->SetDrawsToWindow(!bKeepsFrames);
 			return true;
 		}
 
@@ -60,6 +63,13 @@ namespace
 			Window.SwapBuffers();
 		}
 
+		bool IsShown() const override { return Window.IsShown(); }
+
+		void WaitForEvents(double MaxSeconds) override
+		{
+			SDL_WaitEventTimeout(nullptr, FMath::Max(1, FMath::RoundToInt(MaxSeconds * 1000.0)));
+		}
+
 		FPresentStats GetLastPresentStats() const override
 		{
 			FPresentStats Stats;
@@ -80,7 +90,9 @@ namespace
 			Window.MakeCurrent();
 			if (!Renderer || !Renderer->ReadLastFrame(Pixels, Size))
 			{
-				UE_LOG(LogPlatform, Error, TEXT("no screenshot %s: no frame has been shown yet"), *Path);
+				UE_LOG(LogPlatform, Error, TEXT("no screenshot %s: %s"), *Path,
+					   bKeepsFrames ? TEXT("no frame has been shown yet")
+									: TEXT("frames go straight to the window unless kept from the start"));
 				return false;
 			}
 			FString Error;
@@ -98,6 +110,7 @@ namespace
 		std::unique_ptr<FFrameRenderer> Renderer;
 		FSdlEventPump Events;
 		FSceneDescription Scene;
+		bool bKeepsFrames = true;
 	};
 } // namespace
 

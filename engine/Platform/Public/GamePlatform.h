@@ -14,6 +14,8 @@ struct FPlatformSettings
 	bool bWindowed = true;
 	// Rasterise nothing (-nullrhi): no window, no GL; the HUD still records.
 	bool bNullRHI = false;
+	// SaveScreenshot will be asked for, so every frame is kept readable (which costs a copy per frame).
+	bool bKeepLastFrame = false;
 };
 
 // What the renderer did for the last presented frame.
@@ -21,7 +23,7 @@ struct FPresentStats
 {
 	int32 NumDrawCalls = 0;
 	int32 NumMeshesDrawn = 0;
-	// Summed over the shadow cascades.
+	// Summed over the shadow cascades that were drawn afresh.
 	int32 NumShadowCasters = 0;
 };
 
@@ -43,6 +45,10 @@ public:
 	virtual void Present(UWorld* World, APlayerController* ViewController, const FCanvasDrawList& Canvas) = 0;
 	// Writes the last presented frame as PNG; false with a message when there is none or the file fails.
 	virtual bool SaveScreenshot(const FString& Path) = 0;
+	// False while the window is minimised or hidden: nobody would see a picture.
+	virtual bool IsShown() const = 0;
+	// Sleeps until an event arrives or MaxSeconds have passed.
+	virtual void WaitForEvents(double MaxSeconds) = 0;
 	virtual FPresentStats GetLastPresentStats() const = 0;
 };
 

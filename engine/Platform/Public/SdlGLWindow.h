@@ -19,6 +19,10 @@ public:
 	// False, with one line saying why in OutError, when there is no display or no OpenGL 3.3.
 	bool Open(const FPlatformSettings& Settings, FString& OutError);
 	FIntPoint GetDrawableSize() const;
+	// The window's own framebuffer is sRGB-encoded with a depth buffer, so that a renderer can draw into it.
+	bool CanDrawInto() const;
+	// Neither minimised nor hidden.
+	bool IsShown() const;
 	// Makes this window's context the current one (another window may have taken over).
 	void MakeCurrent();
 	void SwapBuffers();

@@ -2,6 +2,8 @@
 
 #include "CanvasShaders.h"
 #include "Engine/Texture2D.h"
+#include "TextureMips.h"
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -66,17 +68,22 @@ bool FCanvasRenderer::Initialize()
 	return true;
 }
 
-GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy)
+FCanvasRenderer::FImageTexture* FCanvasRenderer::ImageTexture(const UTexture2D& Texture, double TexelsPerPixel)
 {
 	const int32 Width = Texture.GetSizeX();
 	const int32 Height = Texture.GetSizeY();
 	if (Width <= 0 || Height <= 0 || Texture.GetPixels().Num() < Width * Height * 4)
 	{
-		return 0;
+		return nullptr;
 	}
 	FImageTexture& Entry = Images[Texture.GetUniqueID()];
 	Entry.LastUsedFrame = FrameNumber;
-	if (Entry.Texture == 0 || Entry.Revision != Texture.GetRevision() || Entry.bSRGB != Texture.SRGB)
+	const bool bChanged = Entry.Texture == 0 || Entry.Revision != Texture.GetRevision() || Entry.bSRGB != Texture.SRGB;
+	// Levels finer than the screen shows are never sampled: they wait until the picture is drawn that large.
+	const int32 NumLevels = static_cast<int32>(std::bit_width(static_cast<uint32>(FMath::Max(Width, Height))));
+	const int32 BaseLevel =
+		FMath::Clamp(FMath::FloorToInt(std::log2(FMath::Max(TexelsPerPixel, 1.0))), 0, NumLevels - 1);
+	if (bChanged || BaseLevel < Entry.BaseLevel)
 	{
 		if (Entry.Texture == 0)
 		{
@@ -84,29 +91,31 @@ GLuint FCanvasRenderer::ImageTexture(const UTexture2D& Texture, int32 MaxAnisotr
 		}
 		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
 		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-		glTexImage2D(GL_TEXTURE_2D, 0, Texture.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8, Width, Height, 0, GL_RGBA,
-					 GL_UNSIGNED_BYTE, Texture.GetPixels().GetData());
-		glGenerateMipmap(GL_TEXTURE_2D);
+		const GLenum Format = Texture.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+		const TArray<TextureMips::FLevel> Levels =
+			TextureMips::MakeLevels(Texture.GetPixels().GetData(), Width, Height, Texture.SRGB);
+
+		// A picture already there keeps its coarser levels; only the finer ones it now needs are added.
+		const int32 LastLevel = bChanged ? NumLevels - 1 : Entry.BaseLevel - 1;
+		for (int32 Level = BaseLevel; Level <= LastLevel; ++Level)
+		{
+			const bool bTop = Level == 0;
+			glTexImage2D(GL_TEXTURE_2D, Level, Format, bTop ? Width : Levels[Level - 1].Width,
+						 bTop ? Height : Levels[Level - 1].Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+						 bTop ? Texture.GetPixels().GetData() : Levels[Level - 1].Pixels.GetData());
+		}
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, BaseLevel);
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, NumLevels - 1);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 		Entry.Revision = Texture.GetRevision();
 		Entry.bSRGB = Texture.SRGB;
+		Entry.BaseLevel = BaseLevel;
 		Entry.Anisotropy = 0;
 	}
-	static const GLint MaxSupported = SupportedAnisotropy();
-	const GLint Anisotropy = FMath::Clamp<GLint>(MaxAnisotropy, 1, MaxSupported);
-	if (Entry.Anisotropy != Anisotropy)
-	{
-		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
-		if (MaxSupported > 1)
-		{
-			glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<GLfloat>(Anisotropy));
-		}
-		Entry.Anisotropy = Anisotropy;
-	}
-	return Entry.Texture;
+	return &Entry;
 }
 
 GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
@@ -137,12 +146,13 @@ GLuint FCanvasRenderer::AtlasTexture(const FFontAtlas* Atlas)
 	return FontTexture;
 }
 
-void FCanvasRenderer::AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color,
-							  float Mode)
+void FCanvasRenderer::AddQuad(const FBatchSource& Source, const FVector2D Corners[4], const float UVs[4],
+							  const FLinearColor& Color, float Mode)
 {
-	if (Batches.IsEmpty() || Batches.Last().Texture != Texture)
+	if (Batches.IsEmpty() || Batches.Last().Source.Texture != Source.Texture ||
+		Batches.Last().Source.Anisotropy != Source.Anisotropy)
 	{
-		Batches.Add({Texture, Vertices.Num(), 0});
+		Batches.Add({Source, Vertices.Num(), 0});
 	}
 	// Corners go top left, top right, bottom right, bottom left; UVs are U0, V0, U1, V1.
 	const float U[4] = {UVs[0], UVs[2], UVs[2], UVs[0]};
@@ -180,6 +190,8 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 	++FrameNumber;
 	Vertices.Reset();
 	Batches.Reset();
+	const FVector2D PixelsPerUnit(List.SizeX > 0 ? static_cast<double>(TargetSize.X) / List.SizeX : 1.0,
+								  List.SizeY > 0 ? static_cast<double>(TargetSize.Y) / List.SizeY : 1.0);
 	const float NoUV[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 	for (const FCanvasElement& Element : List.Elements)
 	{
@@ -191,7 +203,7 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 											  {Element.X + Element.Width, Element.Y},
 											  {Element.X + Element.Width, Element.Y + Element.Height},
 											  {Element.X, Element.Y + Element.Height}};
-				AddQuad(0, Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
+				AddQuad(FBatchSource(), Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
 				break;
 			}
 			case ECanvasElement::Line:
@@ -208,16 +220,30 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 				const double HalfWidth = FMath::Max(Element.Thickness, 1.0f) * 0.5;
 				const FVector2D Side = FVector2D(-Along.Y, Along.X) * (HalfWidth / Length);
 				const FVector2D Corners[4] = {Start + Side, End + Side, End - Side, Start - Side};
-				AddQuad(0, Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
+				AddQuad(FBatchSource(), Corners, NoUV, Element.Color, ModeOf(SampleNone, Element.BlendMode));
 				break;
 			}
 			case ECanvasElement::Texture:
 			{
-				const GLuint Texture = Element.Texture ? ImageTexture(*Element.Texture, MaxAnisotropy) : 0;
-				if (Texture == 0)
+				if (!Element.Texture || Element.Texture->GetSizeX() <= 0 || Element.Texture->GetSizeY() <= 0)
 				{
 					break;
 				}
+				// Texels per screen pixel along the quad's two sides; turning the quad changes neither.
+				const double AlongX = FMath::Abs(Element.UL) * Element.Texture->GetSizeX() /
+									  FMath::Max(FMath::Abs(Element.Width) * PixelsPerUnit.X, 1e-6);
+				const double AlongY = FMath::Abs(Element.VL) * Element.Texture->GetSizeY() /
+									  FMath::Max(FMath::Abs(Element.Height) * PixelsPerUnit.Y, 1e-6);
+				FImageTexture* Image = ImageTexture(*Element.Texture, FMath::Min(AlongX, AlongY));
+				if (!Image)
+				{
+					break;
+				}
+				// Anisotropic filtering only pays where the texels are squeezed more one way than the other: a
+				// picture drawn at its own shape gets plain trilinear filtering, which looks the same.
+				const double Stretch = FMath::Max(AlongX, AlongY) / FMath::Max(FMath::Min(AlongX, AlongY), 1e-6);
+				const GLint Anisotropy =
+					FMath::Clamp<GLint>(FMath::CeilToInt(Stretch - 0.01), 1, FMath::Max(MaxAnisotropy, 1));
 				const FVector2D Pivot(Element.X + Element.Pivot.X * Element.Width,
 									  Element.Y + Element.Pivot.Y * Element.Height);
 				const double Radians = FMath::DegreesToRadians(static_cast<double>(Element.Rotation));
@@ -233,7 +259,8 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 					Corner = Pivot + FVector2D(D.X * Cos - D.Y * Sin, D.X * Sin + D.Y * Cos);
 				}
 				const float UVs[4] = {Element.U, Element.V, Element.U + Element.UL, Element.V + Element.VL};
-				AddQuad(Texture, Corners, UVs, Element.Color, ModeOf(SampleImage, Element.BlendMode));
+				AddQuad({Image->Texture, Image, Anisotropy}, Corners, UVs, Element.Color,
+						ModeOf(SampleImage, Element.BlendMode));
 				break;
 			}
 			case ECanvasElement::Text:
@@ -254,7 +281,7 @@ void FCanvasRenderer::Render(const FCanvasDrawList& List, FIntPoint TargetSize, 
 					const float UVs[4] = {Glyph.AtlasX * InvWidth, Glyph.AtlasY * InvHeight,
 										  (Glyph.AtlasX + Glyph.Width) * InvWidth,
 										  (Glyph.AtlasY + Glyph.Height) * InvHeight};
-					AddQuad(Texture, Corners, UVs, Element.Color,
+					AddQuad({Texture, nullptr, 1}, Corners, UVs, Element.Color,
 							ModeOf(SampleCoverage, ECanvasBlendMode::Translucent));
 				}
 				break;
@@ -291,15 +318,26 @@ void FCanvasRenderer::DrawBatches(FIntPoint CanvasSize)
 	const FGLProgram* Current = &SampledProgram;
 	for (const FBatch& Batch : Batches)
 	{
-		const FGLProgram* Wanted = Batch.Texture != 0 ? &SampledProgram : &PlainProgram;
+		const FGLProgram* Wanted = Batch.Source.Texture != 0 ? &SampledProgram : &PlainProgram;
 		if (Wanted != Current)
 		{
 			Wanted->Use();
 			Current = Wanted;
 		}
-		if (Batch.Texture != 0)
+		if (Batch.Source.Texture != 0)
 		{
-			glBindTexture(GL_TEXTURE_2D, Batch.Texture);
+			glBindTexture(GL_TEXTURE_2D, Batch.Source.Texture);
+		}
+		FImageTexture* Image = Batch.Source.Image;
+		if (Image && Image->Anisotropy != Batch.Source.Anisotropy)
+		{
+			static const GLint MaxSupported = SupportedAnisotropy();
+			if (MaxSupported > 1)
+			{
+				glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+								static_cast<GLfloat>(FMath::Min(Batch.Source.Anisotropy, MaxSupported)));
+			}
+			Image->Anisotropy = Batch.Source.Anisotropy;
 		}
 		glDrawArrays(GL_TRIANGLES, Batch.FirstVertex, Batch.NumVertices);
 	}

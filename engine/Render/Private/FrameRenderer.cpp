@@ -25,45 +25,60 @@ void FFrameRenderer::RenderFrame(const FSceneDescription* Scene, const FCanvasDr
 								 const FFrameSettings& Settings)
 {
 	OutputSize = FIntPoint(FMath::Max(OutputSize.X, 1), FMath::Max(OutputSize.Y, 1));
-	OutputTarget.Resize(OutputSize);
 	SceneSize = ScaledSceneSize(OutputSize, Settings.ScreenPercentage);
+	if (!bDrawsToWindow)
+	{
+		OutputTarget.Resize(OutputSize);
+	}
+	const GLuint Output = bDrawsToWindow ? 0 : OutputTarget.GetFramebuffer();
+	auto BindOutput = [&]()
+	{
+		glBindFramebuffer(GL_FRAMEBUFFER, Output);
+		glViewport(0, 0, OutputSize.X, OutputSize.Y);
+	};
 	glEnable(GL_FRAMEBUFFER_SRGB);
+	// Below the screen's own resolution the picture is meant to be cheap, and its scaling up costs a pass: the
+	// sun's shadow takes a single filtered tap there.
+	const bool bSoftShadows = SceneSize.X >= OutputSize.X;
 
 	if (!Scene)
 	{
-		OutputTarget.Bind();
+		BindOutput();
 		glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
 		glClear(GL_COLOR_BUFFER_BIT);
 	}
 	else if (SceneSize == OutputSize)
 	{
-		OutputTarget.Bind();
-		SceneRenderer.Render(*Scene, SceneSize);
+		BindOutput();
+		SceneRenderer.Render(*Scene, SceneSize, bSoftShadows);
 	}
 	else
 	{
 		SceneTarget.Resize(SceneSize);
 		SceneTarget.Bind();
-		SceneRenderer.Render(*Scene, SceneSize);
+		SceneRenderer.Render(*Scene, SceneSize, bSoftShadows);
 		// Filtered in linear light: the copy decodes and encodes sRGB while sRGB writes are on.
 		glBindFramebuffer(GL_READ_FRAMEBUFFER, SceneTarget.GetFramebuffer());
-		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, OutputTarget.GetFramebuffer());
+		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Output);
 		glBlitFramebuffer(0, 0, SceneSize.X, SceneSize.Y, 0, 0, OutputSize.X, OutputSize.Y, GL_COLOR_BUFFER_BIT,
 						  GL_LINEAR);
 	}
 
 	SceneDrawCalls = Scene ? SceneRenderer.GetLastStats().NumDrawCalls : 0;
-	OutputTarget.Bind();
+	BindOutput();
 	CanvasRenderer.Render(Canvas, OutputSize, Settings.MaxAnisotropy);
 
-	// With sRGB writes off the copy moves the codes as they are, whatever the window's framebuffer is.
-	glDisable(GL_FRAMEBUFFER_SRGB);
-	glBindFramebuffer(GL_READ_FRAMEBUFFER, OutputTarget.GetFramebuffer());
-	glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-	glBlitFramebuffer(0, 0, OutputSize.X, OutputSize.Y, 0, 0, OutputSize.X, OutputSize.Y, GL_COLOR_BUFFER_BIT,
-					  GL_NEAREST);
+	if (!bDrawsToWindow)
+	{
+		// With sRGB writes off the copy moves the codes as they are, whatever the window's framebuffer is.
+		glDisable(GL_FRAMEBUFFER_SRGB);
+		glBindFramebuffer(GL_READ_FRAMEBUFFER, Output);
+		glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+		glBlitFramebuffer(0, 0, OutputSize.X, OutputSize.Y, 0, 0, OutputSize.X, OutputSize.Y, GL_COLOR_BUFFER_BIT,
+						  GL_NEAREST);
+	}
 	glBindFramebuffer(GL_FRAMEBUFFER, 0);
-	bHasFrame = true;
+	bHasFrame = !bDrawsToWindow;
 }
 
 int32 FFrameRenderer::GetLastDrawCalls() const

@@ -89,20 +89,31 @@ const FMeshBufferCache::FEntry* FMeshBufferCache::Bind(const FStaticMeshRenderDa
 	{
 		return nullptr;
 	}
+	const uint32 Current = GetFingerprint(Mesh, Frame);
 	FEntry& Entry = Entries[&Mesh];
-	if (Entry.VertexArray == 0 || Entry.LastUsedFrame != Frame)
+	if (Entry.VertexArray == 0 || Entry.Fingerprint != Current)
 	{
-		const uint32 Current = Fingerprint(Mesh);
-		if (Entry.VertexArray == 0 || Entry.Fingerprint != Current)
-		{
-			Release(Entry);
-			Upload(Mesh, Entry);
-			Entry.Fingerprint = Current;
-		}
+		Release(Entry);
+		Upload(Mesh, Entry);
+		Entry.Fingerprint = Current;
+		Entry.CheckedFingerprint = Current;
+		Entry.CheckedFrame = Frame;
 	}
 	glBindVertexArray(Entry.VertexArray);
 	Entry.LastUsedFrame = Frame;
 	return &Entry;
+}
+
+uint32 FMeshBufferCache::GetFingerprint(const FStaticMeshRenderData& Mesh, uint64 Frame)
+{
+	FEntry& Entry = Entries[&Mesh];
+	if (Entry.CheckedFrame != Frame)
+	{
+		Entry.CheckedFingerprint = Fingerprint(Mesh);
+		Entry.CheckedFrame = Frame;
+	}
+	Entry.LastUsedFrame = Frame;
+	return Entry.CheckedFingerprint;
 }
 
 void FMeshBufferCache::ReleaseUnused(uint64 Frame)

@@ -21,6 +21,8 @@ public:
 		// What the buffers were made from, checked once a frame: a mesh freed and another made at the same
 		// address, or geometry replaced in place, must not draw the old buffers.
 		uint32 Fingerprint = 0;
+		uint32 CheckedFingerprint = 0;
+		uint64 CheckedFrame = 0;
 		uint64 LastUsedFrame = 0;
 	};
 
@@ -28,6 +30,8 @@ public:
 
 	// The mesh's buffers with its vertex array bound, or null for a mesh with nothing to draw.
 	const FEntry* Bind(const FStaticMeshRenderData& Mesh, uint64 Frame);
+	// What the mesh's geometry is this frame, worked out once a frame: equal fingerprints, equal geometry.
+	uint32 GetFingerprint(const FStaticMeshRenderData& Mesh, uint64 Frame);
 	void ReleaseUnused(uint64 Frame);
 
 private:

@@ -12,6 +12,11 @@ namespace
 	constexpr int32 ShadowMapSize = 2048;
 	// How far behind the shadowed square casters are still caught, toward the sun.
 	constexpr float ShadowCasterReach = 30000.0f;
+	// A cascade's square reaches this share of its radius further than asked, and stays put while the square it
+	// should cover keeps inside it.
+	constexpr double CascadeSlack = 0.25;
+	// Beyond this share of a shadow map's texels, drawing it whole is as cheap as drawing the changed part.
+	constexpr double MaxPartialRedraw = 0.4;
 
 	struct FPlane4
 	{
@@ -84,9 +89,11 @@ bool FSceneRenderer::Initialize()
 	const std::string ShadowVertexSource = Concat({InstanceHeader, ShadowVertex});
 	const std::string MeshVertexSource = Concat({InstanceHeader, LightingCommon, MeshVertex});
 	const std::string MeshFragmentSource = Concat({Version, LightingCommon, MeshFragment});
+	const std::string SoftMeshFragmentSource = Concat({Version, SoftShadows, LightingCommon, MeshFragment});
 	const std::string SkyFragmentSource = Concat({Version, LightingCommon, SkyFragment});
 	if (!ShadowProgram.Build("shadow depth", ShadowVertexSource.c_str(), ShadowFragment) ||
 		!MeshProgram.Build("lit mesh", MeshVertexSource.c_str(), MeshFragmentSource.c_str()) ||
+		!SoftMeshProgram.Build("lit mesh, soft shadows", MeshVertexSource.c_str(), SoftMeshFragmentSource.c_str()) ||
 		!SkyProgram.Build("sky", SkyVertex, SkyFragmentSource.c_str()))
 	{
 		return false;
@@ -116,32 +123,121 @@ bool FSceneRenderer::Initialize()
 	return true;
 }
 
-void FSceneRenderer::FitCascade(const FSceneDescription& Scene, const FVector& Forward, double Radius,
-								FShadowCascade& Out) const
+bool FSceneRenderer::FTexelRect::Overlaps(const FTexelRect& Other) const
+{
+	return MinX < Other.MaxX && Other.MinX < MaxX && MinY < Other.MaxY && Other.MinY < MaxY;
+}
+
+void FSceneRenderer::FTexelRect::Add(const FTexelRect& Other)
+{
+	if (Other.IsEmpty())
+	{
+		return;
+	}
+	if (IsEmpty())
+	{
+		*this = Other;
+		return;
+	}
+	MinX = FMath::Min(MinX, Other.MinX);
+	MinY = FMath::Min(MinY, Other.MinY);
+	MaxX = FMath::Max(MaxX, Other.MaxX);
+	MaxY = FMath::Max(MaxY, Other.MaxY);
+}
+
+void FSceneRenderer::PlaceCascade(const FSceneDescription& Scene, const FVector& Forward, double Radius,
+								  FShadowCascade& Cascade)
 {
 	const FVector SunDirection = SunTravel(Scene.Lighting);
 	const FQuat LightRotation(SunDirection.Rotation());
-	Radius = FMath::Max(Radius, 100.0);
-
-	// Centre the square a little ahead of the camera, snapped to whole shadow texels in world space so that the
-	// shadows do not crawl as the camera moves.
-	const FVector Center = Scene.View.Location + Forward * (Radius * 0.5);
-	const double Texel = 2.0 * Radius / ShadowMapSize;
 	const FVector Right = LightRotation.GetAxisY();
 	const FVector Up = LightRotation.GetAxisZ();
-	const double SnappedRight = FMath::FloorToDouble((Center | Right) / Texel) * Texel;
-	const double SnappedUp = FMath::FloorToDouble((Center | Up) / Texel) * Texel;
-	const FVector Snapped = Center + Right * (SnappedRight - (Center | Right)) + Up * (SnappedUp - (Center | Up));
+	Radius = FMath::Max(Radius, 100.0);
+	const double HalfWidth = Radius * (1.0 + CascadeSlack);
+	const double Texel = 2.0 * HalfWidth / ShadowMapSize;
 
-	const double Depth = Radius + ShadowCasterReach;
-	const double DepthRange = Depth + Radius;
-	const FVector Eye = Snapped - Scene.View.Location - SunDirection * Depth;
-	Out.ViewProjection = FRenderMatrix::MakeOrtho(static_cast<float>(Radius), static_cast<float>(Radius), 0.0f,
-												  static_cast<float>(DepthRange)) *
-						 FRenderMatrix::MakeView(Eye, LightRotation);
-	// A third of a texel facing the sun, two and a half at grazing light, so that the bias follows the texel size.
-	Out.Bias[0] = static_cast<float>(0.33 * Texel / DepthRange);
-	Out.Bias[1] = static_cast<float>(2.5 * Texel / DepthRange);
+	// The square to cover is centred a little ahead of the camera; the cascade moves only once that square leaves
+	// its slack, and then by whole texels, so that the texels keep their places in the world.
+	const FVector Wanted = Scene.View.Location + Forward * (Radius * 0.5);
+	const FVector Offset = Wanted - Cascade.Center;
+	const double Slack = Radius * CascadeSlack;
+	if (Cascade.bRedrawAll || Cascade.SunDirection != SunDirection || Cascade.HalfWidth != HalfWidth ||
+		FMath::Abs(Offset | Right) > Slack || FMath::Abs(Offset | Up) > Slack ||
+		FMath::Abs(Offset | SunDirection) > Slack)
+	{
+		const double SnappedRight = FMath::FloorToDouble((Wanted | Right) / Texel) * Texel;
+		const double SnappedUp = FMath::FloorToDouble((Wanted | Up) / Texel) * Texel;
+		Cascade.Center = Wanted + Right * (SnappedRight - (Wanted | Right)) + Up * (SnappedUp - (Wanted | Up));
+		Cascade.SunDirection = SunDirection;
+		Cascade.HalfWidth = HalfWidth;
+		Cascade.bRedrawAll = true;
+	}
+
+	const double Depth = HalfWidth + ShadowCasterReach;
+	const double DepthRange = Depth + HalfWidth;
+	const FVector Eye = Cascade.Center - Scene.View.Location - SunDirection * Depth;
+	Cascade.ViewProjection = FRenderMatrix::MakeOrtho(static_cast<float>(HalfWidth), static_cast<float>(HalfWidth),
+													  0.0f, static_cast<float>(DepthRange)) *
+							 FRenderMatrix::MakeView(Eye, LightRotation);
+	// Looked up a texel and a half out along the normal, a lit surface stays clear of its own shadow at any angle
+	// to the sun; the depth bias then only has to cover the depth buffer's steps.
+	Cascade.NormalOffset = static_cast<float>(1.5 * Texel);
+	Cascade.DepthBias = static_cast<float>(0.25 * Texel / DepthRange);
+}
+
+FSceneRenderer::FTexelRect FSceneRenderer::ProjectBounds(const FShadowCascade& Cascade, const FBox& Bounds) const
+{
+	float MinX = 1.0f, MinY = 1.0f, MaxX = -1.0f, MaxY = -1.0f;
+	for (int32 Corner = 0; Corner < 8; ++Corner)
+	{
+		const FVector Point((Corner & 1) ? Bounds.Max.X : Bounds.Min.X, (Corner & 2) ? Bounds.Max.Y : Bounds.Min.Y,
+							(Corner & 4) ? Bounds.Max.Z : Bounds.Min.Z);
+		float Clip[4];
+		Cascade.ViewProjection.TransformPoint(Point, Clip);
+		MinX = FMath::Min(MinX, Clip[0]);
+		MinY = FMath::Min(MinY, Clip[1]);
+		MaxX = FMath::Max(MaxX, Clip[0]);
+		MaxY = FMath::Max(MaxY, Clip[1]);
+	}
+	// A texel of margin on each side holds whatever the rasteriser rounds onto the edge.
+	auto Lower = [&](float Ndc)
+	{
+		return FMath::Clamp(FMath::FloorToInt((Ndc * 0.5f + 0.5f) * ShadowMapSize) - 1, 0, ShadowMapSize);
+	};
+	auto Upper = [&](float Ndc)
+	{
+		return FMath::Clamp(FMath::CeilToInt((Ndc * 0.5f + 0.5f) * ShadowMapSize) + 1, 0, ShadowMapSize);
+	};
+	return {Lower(MinX), Lower(MinY), Upper(MaxX), Upper(MaxY)};
+}
+
+void FSceneRenderer::NoteCaster(FShadowCascade& Cascade, int32 Index, const FSceneMeshInstance* Caster,
+								const FTexelRect& Rect)
+{
+	FCasterRecord& Record = Cascade.Records[Index];
+	const uint32 Fingerprint = Caster ? MeshCache->GetFingerprint(*Caster->Mesh, FrameNumber) : 0;
+	const bool bChanged = Caster ? !Record.bDrawn || Record.Mesh != Caster->Mesh || Record.Fingerprint != Fingerprint ||
+									   !Record.Transform.Equals(Caster->Transform, 0.0)
+								 : Record.bDrawn;
+	if (bChanged)
+	{
+		if (Record.bDrawn)
+		{
+			Cascade.Dirty.Add(Record.Rect);
+		}
+		if (Caster)
+		{
+			Cascade.Dirty.Add(Rect);
+		}
+	}
+	Record.bDrawn = Caster != nullptr;
+	if (Caster)
+	{
+		Record.Mesh = Caster->Mesh;
+		Record.Fingerprint = Fingerprint;
+		Record.Transform = Caster->Transform;
+		Record.Rect = Rect;
+	}
 }
 
 void FSceneRenderer::GatherRanges(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection)
@@ -152,41 +248,82 @@ void FSceneRenderer::GatherRanges(const FSceneDescription& Scene, const FRenderM
 	for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
 	{
 		ExtractFrustum(Cascades[Cascade].ViewProjection, CascadePlanes[Cascade]);
+		CascadeKeys[Cascade].Reset();
+		CascadeRects[Cascade].Reset();
+		// Casters past the end of the scene have gone.
+		TArray<FCasterRecord>& Records = Cascades[Cascade].Records;
+		for (int32 Index = Scene.Meshes.Num(); Index < Records.Num(); ++Index)
+		{
+			NoteCaster(Cascades[Cascade], Index, nullptr, FTexelRect());
+		}
+		Records.SetNum(Scene.Meshes.Num());
 	}
 
 	MainKeys.Reset();
-	for (TArray<FDrawKey>& Keys : CascadeKeys)
-	{
-		Keys.Reset();
-	}
 	const FVector& Origin = Scene.View.Location;
+	const FTexelRect WholeMap{0, 0, ShadowMapSize, ShadowMapSize};
 	for (int32 Index = 0; Index < Scene.Meshes.Num(); ++Index)
 	{
 		const FSceneMeshInstance& Instance = Scene.Meshes[Index];
-		if (!Instance.Mesh || (!Instance.bVisible && !Instance.bCastShadow))
-		{
-			continue;
-		}
+		const bool bDrawable = Instance.Mesh && (Instance.bVisible || Instance.bCastShadow);
 		FVector Center = Instance.Transform.GetTranslation() - Origin;
 		double Radius = 1.0e7;
-		if (Instance.Mesh->Bounds.IsValid)
+		FBox Bounds;
+		if (bDrawable && Instance.Mesh->Bounds.IsValid)
 		{
 			const FBox WorldBounds = Instance.Mesh->Bounds.TransformBy(Instance.Transform);
-			Center = WorldBounds.GetCenter() - Origin;
-			Radius = WorldBounds.GetExtent().Size();
+			Bounds = FBox(WorldBounds.Min - Origin, WorldBounds.Max - Origin);
+			Center = Bounds.GetCenter();
+			Radius = Bounds.GetExtent().Size();
 		}
 		const FVector Scale = Instance.Transform.GetScale3D();
 		const bool bMirrored = Scale.X * Scale.Y * Scale.Z < 0.0;
-		if (Instance.bVisible && SphereInFrustum(ViewPlanes, Center, Radius))
+		if (bDrawable && Instance.bVisible && SphereInFrustum(ViewPlanes, Center, Radius))
 		{
 			MainKeys.Add({Instance.Mesh, bMirrored, Index, Center.SizeSquared()});
 		}
-		for (int32 Cascade = 0; Instance.bCastShadow && Cascade < NumCascades; ++Cascade)
+		for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
 		{
-			if (SphereInFrustum(CascadePlanes[Cascade], Center, Radius))
+			FShadowCascade& Shadow = Cascades[Cascade];
+			if (bDrawable && Instance.bCastShadow && SphereInFrustum(CascadePlanes[Cascade], Center, Radius))
 			{
+				const FTexelRect Rect = Bounds.IsValid ? ProjectBounds(Shadow, Bounds) : WholeMap;
+				NoteCaster(Shadow, Index, &Instance, Rect);
 				CascadeKeys[Cascade].Add({Instance.Mesh, false, Index, 0.0});
+				CascadeRects[Cascade].Add(Rect);
 			}
+			else
+			{
+				NoteCaster(Shadow, Index, nullptr, FTexelRect());
+			}
+		}
+	}
+
+	// Only the casters that touch the changed texels are drawn again, unless the whole map is redrawn.
+	for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
+	{
+		FShadowCascade& Shadow = Cascades[Cascade];
+		const FTexelRect& Dirty = Shadow.Dirty;
+		const double DirtyShare = Dirty.IsEmpty()
+									  ? 0.0
+									  : static_cast<double>(Dirty.MaxX - Dirty.MinX) * (Dirty.MaxY - Dirty.MinY) /
+											(double(ShadowMapSize) * ShadowMapSize);
+		if (DirtyShare > MaxPartialRedraw)
+		{
+			Shadow.bRedrawAll = true;
+		}
+		if (!Shadow.bRedrawAll)
+		{
+			TArray<FDrawKey>& Keys = CascadeKeys[Cascade];
+			int32 Kept = 0;
+			for (int32 Key = 0; Key < Keys.Num(); ++Key)
+			{
+				if (CascadeRects[Cascade][Key].Overlaps(Dirty))
+				{
+					Keys[Kept++] = Keys[Key];
+				}
+			}
+			Keys.SetNum(Kept);
 		}
 	}
 
@@ -237,34 +374,47 @@ void FSceneRenderer::GatherRanges(const FSceneDescription& Scene, const FRenderM
 
 void FSceneRenderer::RenderShadowMap(int32 CascadeIndex)
 {
-	const FShadowCascade& Cascade = Cascades[CascadeIndex];
+	FShadowCascade& Cascade = Cascades[CascadeIndex];
+	const bool bPartial = !Cascade.bRedrawAll;
+	const FTexelRect Dirty = Cascade.Dirty;
+	Cascade.bRedrawAll = false;
+	Cascade.Dirty = FTexelRect();
+	if (bPartial && Dirty.IsEmpty())
+	{
+		return;
+	}
 	glBindFramebuffer(GL_FRAMEBUFFER, ShadowFramebuffer);
 	glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, ShadowTexture, 0, CascadeIndex);
 	glViewport(0, 0, ShadowMapSize, ShadowMapSize);
 	glEnable(GL_DEPTH_TEST);
 	glDepthMask(GL_TRUE);
+	if (bPartial)
+	{
+		glEnable(GL_SCISSOR_TEST);
+		glScissor(Dirty.MinX, Dirty.MinY, Dirty.MaxX - Dirty.MinX, Dirty.MaxY - Dirty.MinY);
+	}
 	glClear(GL_DEPTH_BUFFER_BIT);
-	if (Cascade.Ranges.IsEmpty())
+	if (!Cascade.Ranges.IsEmpty())
 	{
-		return;
-	}
-	// Both faces cast: thin or open meshes still throw a shadow; the offset keeps surfaces off their own.
-	glDisable(GL_CULL_FACE);
-	glEnable(GL_POLYGON_OFFSET_FILL);
-	glPolygonOffset(1.5f, 2.0f);
-	ShadowProgram.Use();
-	glUniformMatrix4fv(ShadowProgram.Uniform("CascadeViewProjection"), 1, GL_FALSE, Cascade.ViewProjection.M);
-	for (const FDrawRange& Range : Cascade.Ranges)
-	{
-		if (const FMeshBufferCache::FEntry* Entry = MeshCache->Bind(*Range.Mesh, FrameNumber))
+		// Both faces cast: thin or open meshes still throw a shadow; the offset keeps surfaces off their own.
+		glDisable(GL_CULL_FACE);
+		glEnable(GL_POLYGON_OFFSET_FILL);
+		glPolygonOffset(1.5f, 2.0f);
+		ShadowProgram.Use();
+		glUniformMatrix4fv(ShadowProgram.Uniform("CascadeViewProjection"), 1, GL_FALSE, Cascade.ViewProjection.M);
+		for (const FDrawRange& Range : Cascade.Ranges)
 		{
-			SceneInstanceLayout::PointInstanceAttributes(InstanceBuffer, Range.FirstInstance);
-			glDrawElementsInstanced(GL_TRIANGLES, Entry->NumIndices / 3 * 3, GL_UNSIGNED_INT, nullptr,
-									Range.NumInstances);
-			++Stats.NumDrawCalls;
+			if (const FMeshBufferCache::FEntry* Entry = MeshCache->Bind(*Range.Mesh, FrameNumber))
+			{
+				SceneInstanceLayout::PointInstanceAttributes(InstanceBuffer, Range.FirstInstance);
+				glDrawElementsInstanced(GL_TRIANGLES, Entry->NumIndices / 3 * 3, GL_UNSIGNED_INT, nullptr,
+										Range.NumInstances);
+				++Stats.NumDrawCalls;
+			}
 		}
+		glDisable(GL_POLYGON_OFFSET_FILL);
 	}
-	glDisable(GL_POLYGON_OFFSET_FILL);
+	glDisable(GL_SCISSOR_TEST);
 }
 
 void FSceneRenderer::SetLightingUniforms(const FGLProgram& Program, const FSceneLighting& Lighting) const
@@ -310,7 +460,8 @@ void FSceneRenderer::RenderSky(const FSceneDescription& Scene, const FQuat& View
 	glDepthFunc(GL_LESS);
 }
 
-void FSceneRenderer::RenderMeshes(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection)
+void FSceneRenderer::RenderMeshes(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection,
+								  const FGLProgram& MeshProgram)
 {
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_LESS);
@@ -320,16 +471,14 @@ void FSceneRenderer::RenderMeshes(const FSceneDescription& Scene, const FRenderM
 	SetLightingUniforms(MeshProgram, Scene.Lighting);
 	glUniformMatrix4fv(MeshProgram.Uniform("ViewProjection"), 1, GL_FALSE, ViewProjection.M);
 	float CascadeMatrices[NumCascades * 16];
-	float CascadeBias[NumCascades * 2];
 	for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
 	{
 		std::copy(Cascades[Cascade].ViewProjection.M, Cascades[Cascade].ViewProjection.M + 16,
 				  CascadeMatrices + Cascade * 16);
-		CascadeBias[Cascade * 2] = Cascades[Cascade].Bias[0];
-		CascadeBias[Cascade * 2 + 1] = Cascades[Cascade].Bias[1];
 	}
 	glUniformMatrix4fv(MeshProgram.Uniform("CascadeViewProjection"), NumCascades, GL_FALSE, CascadeMatrices);
-	glUniform2fv(MeshProgram.Uniform("CascadeBias"), NumCascades, CascadeBias);
+	glUniform2f(MeshProgram.Uniform("CascadeBias"), Cascades[0].DepthBias, Cascades[1].DepthBias);
+	glUniform2f(MeshProgram.Uniform("CascadeNormalOffset"), Cascades[0].NormalOffset, Cascades[1].NormalOffset);
 	glUniform1i(MeshProgram.Uniform("ShadowMap"), 0);
 	glActiveTexture(GL_TEXTURE0);
 	glBindTexture(GL_TEXTURE_2D_ARRAY, ShadowTexture);
@@ -370,7 +519,7 @@ void FSceneRenderer::RenderMeshes(const FSceneDescription& Scene, const FRenderM
 	glDisable(GL_CULL_FACE);
 }
 
-void FSceneRenderer::Render(const FSceneDescription& Scene, FIntPoint TargetSize)
+void FSceneRenderer::Render(const FSceneDescription& Scene, FIntPoint TargetSize, bool bSoftShadows)
 {
 	if (!MeshProgram.IsValid())
 	{
@@ -387,8 +536,8 @@ void FSceneRenderer::Render(const FSceneDescription& Scene, FIntPoint TargetSize
 		FRenderMatrix::MakePerspective(Scene.View.FieldOfView, Aspect, Scene.View.NearPlane, Scene.View.FarPlane) *
 		FRenderMatrix::MakeView(FVector::ZeroVector, ViewRotation);
 	const FVector Forward = ViewRotation.GetAxisX();
-	FitCascade(Scene, Forward, FMath::Min(Scene.Lighting.NearShadowRadius, Scene.Lighting.ShadowRadius), Cascades[0]);
-	FitCascade(Scene, Forward, Scene.Lighting.ShadowRadius, Cascades[1]);
+	PlaceCascade(Scene, Forward, FMath::Min(Scene.Lighting.NearShadowRadius, Scene.Lighting.ShadowRadius), Cascades[0]);
+	PlaceCascade(Scene, Forward, Scene.Lighting.ShadowRadius, Cascades[1]);
 
 	GatherRanges(Scene, ViewProjection);
 	for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
@@ -399,7 +548,7 @@ void FSceneRenderer::Render(const FSceneDescription& Scene, FIntPoint TargetSize
 	glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(TargetFramebuffer));
 	glViewport(0, 0, TargetSize.X, TargetSize.Y);
 	glClear(GL_DEPTH_BUFFER_BIT);
-	RenderMeshes(Scene, ViewProjection);
+	RenderMeshes(Scene, ViewProjection, bSoftShadows ? SoftMeshProgram : MeshProgram);
 	RenderSky(Scene, ViewRotation, TargetSize);
 	glBindVertexArray(0);
 	MeshCache->ReleaseUnused(FrameNumber);

@@ -5,6 +5,7 @@
 namespace SceneShaders
 {
 	constexpr const char* Version = "#version 330 core\n";
+	constexpr const char* SoftShadows = "#define SOFT_SHADOWS\n";
 
 	constexpr const char* InstanceHeader = R"(#version 330 core
 layout(location = 0) in vec3 InPosition;
@@ -34,22 +35,35 @@ void main()
 void main() {}
 )";
 
+	// Box meshes carry one normal per face, so lighting per vertex is lighting per face: the fragments only look
+	// up the sun's shadow and blend between the two colours worked out here.
 	constexpr const char* MeshVertex = R"(
 uniform mat4 ViewProjection;
 uniform mat4 CascadeViewProjection[2];
-out vec3 WorldNormal;
+// Per cascade, how far along its normal a surface looks up its shadow, in centimetres: about a texel, so that a
+// surface never finds itself in its own shadow texel.
+uniform vec2 CascadeNormalOffset;
+uniform vec3 BaseColor;
+out vec3 ShadedColor;
+out vec3 SunlitExtra;
 out vec4 NearShadowPosition;
 out vec4 FarShadowPosition;
-out vec4 Haze;
 void main()
 {
 	vec3 P = InstancePosition();
-	// Fog changes slowly over a surface, so it is worked out per vertex.
+	vec3 WorldNormal = vec3(dot(InNormalRow0, InNormal), dot(InNormalRow1, InNormal), dot(InNormalRow2, InNormal));
+	float NormalLength = length(WorldNormal);
+	vec3 N = NormalLength > 1e-6 ? WorldNormal / NormalLength : vec3(0.0, 0.0, 1.0);
+	float Facing = max(dot(N, -SunDirection), 0.0);
+	vec3 Ambient = mix(GroundAmbient, SkyZenith * 0.6 + SkyHorizon * 0.4, N.z * 0.5 + 0.5) * SkyIntensity;
+	// Fog changes slowly over a surface, so it is worked out per vertex too.
 	float Distance = length(P);
-	Haze = vec4(SkyColor(P / max(Distance, 1e-3) * vec3(1.0, 1.0, 0.15)), 1.0 - exp(-Distance * FogDensity));
-	WorldNormal = vec3(dot(InNormalRow0, InNormal), dot(InNormalRow1, InNormal), dot(InNormalRow2, InNormal));
-	NearShadowPosition = CascadeViewProjection[0] * vec4(P, 1.0);
-	FarShadowPosition = CascadeViewProjection[1] * vec4(P, 1.0);
+	vec3 Haze = SkyColor(P / max(Distance, 1e-3) * vec3(1.0, 1.0, 0.15));
+	float Fog = 1.0 - exp(-Distance * FogDensity);
+	ShadedColor = mix(BaseColor * Ambient, Haze, Fog);
+	SunlitExtra = BaseColor * SunLight * (Facing * (1.0 - Fog));
+	NearShadowPosition = CascadeViewProjection[0] * vec4(P + N * CascadeNormalOffset.x, 1.0);
+	FarShadowPosition = CascadeViewProjection[1] * vec4(P + N * CascadeNormalOffset.y, 1.0);
 	gl_Position = ViewProjection * vec4(P, 1.0);
 }
 )";
@@ -81,49 +95,43 @@ vec3 SkyColor(vec3 Direction)
 )";
 
 	constexpr const char* MeshFragment = R"(
-in vec3 WorldNormal;
+in vec3 ShadedColor;
+in vec3 SunlitExtra;
 in vec4 NearShadowPosition;
 in vec4 FarShadowPosition;
-in vec4 Haze;
 out vec4 OutColor;
-uniform vec3 BaseColor;
 uniform sampler2DArrayShadow ShadowMap;
-// Per cascade: the depth bias facing the sun and the extra bias at grazing light, in shadow depth units.
-uniform vec2 CascadeBias[2];
-// The near cascade is sharp around the camera; past its square the far one takes over. Each comparison filters
-// the four nearest texels.
-float SunVisibility(float Facing)
+// Per cascade, the depth bias in the cascade's depth units.
+uniform vec2 CascadeBias;
+// The near cascade is sharp around the camera; past its square the far one takes over. Each filtered comparison
+// blends the four nearest texels.
+float SunVisibility()
 {
 	vec3 Near = NearShadowPosition.xyz * 0.5 + 0.5;
 	bool bInNear = all(greaterThan(Near.xy, vec2(0.01))) && all(lessThan(Near.xy, vec2(0.99))) && Near.z < 1.0;
 	vec3 P = bInNear ? Near : FarShadowPosition.xyz * 0.5 + 0.5;
-	int Cascade = bInNear ? 0 : 1;
 	if (P.z >= 1.0)
 	{
 		return 1.0;
 	}
-	// Surfaces that turn away from the sun need more bias to stay clear of their own shadow.
-	P.z -= CascadeBias[Cascade].x + CascadeBias[Cascade].y * (1.0 - Facing);
-	// Close to the camera a texel covers several pixels: four filtered taps smooth its steps away. The far
-	// cascade takes the same four taps on one spot, which is its single tap: a software rasteriser runs both
-	// sides of a branch, so one path of four taps is cheaper than four plus one.
-	vec2 Texel = bInNear ? 0.75 / vec2(textureSize(ShadowMap, 0).xy) : vec2(0.0);
-	float Layer = float(Cascade);
-	float Sum = texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, -Texel.y), Layer, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, -Texel.y), Layer, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(-Texel.x, Texel.y), Layer, P.z));
-	Sum += texture(ShadowMap, vec4(P.xy + vec2(Texel.x, Texel.y), Layer, P.z));
+	vec4 Tap = vec4(P.xy, bInNear ? 0.0 : 1.0, P.z - (bInNear ? CascadeBias.x : CascadeBias.y));
+#ifdef SOFT_SHADOWS
+	// Close to the camera a texel covers a few pixels: four filtered taps half a texel apart smooth its steps
+	// away. The far cascade takes the same four taps on one spot, which is its single tap: a software rasteriser
+	// runs both sides of a branch, so one path of four taps is cheaper than four plus one.
+	vec2 Texel = bInNear ? 0.5 / vec2(textureSize(ShadowMap, 0).xy) : vec2(0.0);
+	float Sum = texture(ShadowMap, Tap + vec4(-Texel.x, -Texel.y, 0.0, 0.0));
+	Sum += texture(ShadowMap, Tap + vec4(Texel.x, -Texel.y, 0.0, 0.0));
+	Sum += texture(ShadowMap, Tap + vec4(-Texel.x, Texel.y, 0.0, 0.0));
+	Sum += texture(ShadowMap, Tap + vec4(Texel.x, Texel.y, 0.0, 0.0));
 	return Sum * 0.25;
+#else
+	return texture(ShadowMap, Tap);
+#endif
 }
 void main()
 {
-	float NormalLength = length(WorldNormal);
-	vec3 N = NormalLength > 1e-6 ? WorldNormal / NormalLength : vec3(0.0, 0.0, 1.0);
-	float Facing = max(dot(N, -SunDirection), 0.0);
-	float Sun = Facing > 0.0 ? Facing * SunVisibility(Facing) : 0.0;
-	vec3 Ambient = mix(GroundAmbient, SkyZenith * 0.6 + SkyHorizon * 0.4, N.z * 0.5 + 0.5) * SkyIntensity;
-	vec3 Lit = BaseColor * (SunLight * Sun + Ambient);
-	OutColor = vec4(ToneMap(mix(Lit, Haze.rgb, Haze.a)), 1.0);
+	OutColor = vec4(ToneMap(ShadedColor + SunlitExtra * SunVisibility()), 1.0);
 }
 )";
 

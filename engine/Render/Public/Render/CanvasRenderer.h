@@ -29,25 +29,37 @@ private:
 	{
 		float X, Y, U, V, R, G, B, A, Mode;
 	};
-	// A run of quads drawn in one call: plain shapes when Texture is 0, else pictures or text on Texture.
-	struct FBatch
-	{
-		GLuint Texture = 0;
-		int32 FirstVertex = 0;
-		int32 NumVertices = 0;
-	};
 	struct FImageTexture
 	{
 		GLuint Texture = 0;
 		uint32 Revision = 0;
 		bool bSRGB = true;
-		int32 Anisotropy = 0;
+		// The finest mip level uploaded.
+		int32 BaseLevel = 0;
+		// As last set on the texture; 0 when not set yet.
+		GLint Anisotropy = 0;
 		uint64 LastUsedFrame = 0;
 	};
+	// What a quad samples: nothing when Texture is 0, else a picture (Image) or text on Texture.
+	struct FBatchSource
+	{
+		GLuint Texture = 0;
+		FImageTexture* Image = nullptr;
+		GLint Anisotropy = 1;
+	};
+	// A run of quads drawn in one call.
+	struct FBatch
+	{
+		FBatchSource Source;
+		int32 FirstVertex = 0;
+		int32 NumVertices = 0;
+	};
 
-	GLuint ImageTexture(const UTexture2D& Texture, int32 MaxAnisotropy);
+	// The picture's texture, uploaded down to the mip level that TexelsPerPixel needs; null when it is empty.
+	FImageTexture* ImageTexture(const UTexture2D& Texture, double TexelsPerPixel);
 	GLuint AtlasTexture(const FFontAtlas* Atlas);
-	void AddQuad(GLuint Texture, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color, float Mode);
+	void AddQuad(const FBatchSource& Source, const FVector2D Corners[4], const float UVs[4], const FLinearColor& Color,
+				 float Mode);
 	void ReleaseUnusedImages();
 	void DrawBatches(FIntPoint CanvasSize);
 

@@ -16,17 +16,22 @@ struct FFrameSettings
 	static FFrameSettings FromConsoleVariables();
 };
 
-// One picture: the scene at its own resolution, scaled up to the output, the canvas over it, then shown on
-// the window's framebuffer. The finished picture stays readable until the next frame.
+// One picture: the scene at its own resolution, scaled to the output, the canvas over it, shown on the window's
+// framebuffer. By default the picture is finished off-screen and copied to the window, so that it stays readable
+// until the next frame; drawn straight into the window it saves that copy.
 class FFrameRenderer
 {
 public:
 	// Needs a current GL 3.3 context. False when a shader cannot be built.
 	bool Initialize();
+	// Straight into the window's framebuffer, which must then be sRGB-encoded with a depth buffer; ReadLastFrame
+	// then has nothing to read.
+	void SetDrawsToWindow(bool bInDrawsToWindow) { bDrawsToWindow = bInDrawsToWindow; }
 	// Scene may be null (no world): the picture is then black under the canvas.
 	void RenderFrame(const FSceneDescription* Scene, const FCanvasDrawList& Canvas, FIntPoint OutputSize,
 					 const FFrameSettings& Settings);
-	// The last finished picture as sRGB-coded RGB rows, top row first. False before the first frame.
+	// The last finished picture as sRGB-coded RGB rows, top row first. False before the first frame, or when
+	// frames are drawn straight into the window.
 	bool ReadLastFrame(TArray<uint8>& OutPixels, FIntPoint& OutSize) const;
 
 	FIntPoint GetSceneSize() const { return SceneSize; }
@@ -43,5 +48,6 @@ private:
 	FGLRenderTarget OutputTarget{GL_SRGB8_ALPHA8, true};
 	FIntPoint SceneSize = FIntPoint(0, 0);
 	int32 SceneDrawCalls = 0;
+	bool bDrawsToWindow = false;
 	bool bHasFrame = false;
 };
