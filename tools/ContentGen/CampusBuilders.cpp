@@ -134,9 +134,10 @@ namespace ContentGen
 			Add("_HallFront1", Solid, Walls, DoorEnd, HallEnd, 0.0, HallWallThickness, Building.Bottom, Ceiling);
 			Add("_DoorLintel", Solid, Walls, DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom + DoorwayTop,
 				Ceiling);
-			// Two slabs, so that no floor face lies in the plane of the front wall's face.
+			// Two slabs, so that no floor face lies in the plane of the front wall's face. The hall's is as thin as
+			// any paved surface, hidden all round by the walls and the doorstep, which stands on the ground.
 			Add("_HallFloor", EBlockKind::Surface, "Paving", HallStart, HallEnd, HallWallThickness, Back,
-				Building.Bottom, Hall.Floor);
+				Hall.Floor - 0.25, Hall.Floor);
 			Add("_DoorStep", EBlockKind::Surface, "Paving", DoorStart, DoorEnd, 0.0, HallWallThickness, Building.Bottom,
 				Hall.Floor);
 		}
