@@ -270,3 +270,41 @@ TEST(RenderCanvas, LaterElementsPaintOverEarlierOnesOfAnyKind)
 	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 35, 35), FColor(255, 255, 255), "a rectangle over the text");
 	ExpectPixelNear(PixelAt(Pixels, CanvasSize, 38, 38), FColor(255, 0, 0), "the picture again, over them all");
 }
+
+// A picture drawn smaller than its texels shows their average in linear light (a black and white checker reads
+// as sRGB 188, not 128), including an odd-sized one; drawn at its own size afterwards it is sharp again.
+TEST(RenderCanvas, PicturesDrawnSmallShowTheAverageOfTheirTexels)
+{
+	SKIP_WITHOUT_DISPLAY();
+	for (const int32 Size : {64, 63})
+	{
+		FImageRGBA8 Checker;
+		Checker.Width = Checker.Height = Size;
+		for (int32 Y = 0; Y < Size; ++Y)
+		{
+			for (int32 X = 0; X < Size; ++X)
+			{
+				const uint8 Value = (X + Y) % 2 ? 255 : 0;
+				Checker.Pixels.Append({Value, Value, Value, 255});
+			}
+		}
+		UTexture2D* Texture = NewObject<UTexture2D>();
+		Texture->SetImage(Checker);
+		FCanvasDrawList List;
+		List.Reset(CanvasSize.X, CanvasSize.Y);
+		FCanvasElement Small = MakeTextureElement(Texture, ECanvasBlendMode::Opaque);
+		Small.Width = Small.Height = 16;
+		List.Elements.Add(Small);
+		TArray<uint8> Pixels = FRenderTestWindow::Get().Render(nullptr, List, CanvasSize);
+		EXPECT_NEAR(PixelAt(Pixels, CanvasSize, 28, 28).R, 188, 4) << Size << " texels drawn on 16 pixels";
+
+		List.Reset(CanvasSize.X, CanvasSize.Y);
+		FCanvasElement Full = MakeTextureElement(Texture, ECanvasBlendMode::Opaque);
+		Full.X = Full.Y = 0;
+		Full.Width = Full.Height = static_cast<float>(Size);
+		List.Elements.Add(Full);
+		Pixels = FRenderTestWindow::Get().Render(nullptr, List, CanvasSize);
+		EXPECT_EQ(PixelAt(Pixels, CanvasSize, 10, 10).R, 0) << Size << " texels at their own size";
+		EXPECT_EQ(PixelAt(Pixels, CanvasSize, 11, 10).R, 255) << Size << " texels at their own size";
+	}
+}

@@ -85,27 +85,42 @@ FCanvasRenderer::FImageTexture* FCanvasRenderer::ImageTexture(const UTexture2D& 
 		FMath::Clamp(FMath::FloorToInt(std::log2(FMath::Max(TexelsPerPixel, 1.0))), 0, NumLevels - 1);
 	if (bChanged || BaseLevel < Entry.BaseLevel)
 	{
-		if (Entry.Texture == 0)
-		{
-			glGenTextures(1, &Entry.Texture);
-		}
+		// A texture of its own each time: the storage is made once for the levels it holds, and the picture's
+		// level BaseLevel is its first.
+		glDeleteTextures(1, &Entry.Texture);
+		glGenTextures(1, &Entry.Texture);
 		glBindTexture(GL_TEXTURE_2D, Entry.Texture);
 		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 		const GLenum Format = Texture.SRGB ? GL_SRGB8_ALPHA8 : GL_RGBA8;
 		const TArray<TextureMips::FLevel> Levels =
 			TextureMips::MakeLevels(Texture.GetPixels().GetData(), Width, Height, Texture.SRGB);
-
-		// A picture already there keeps its coarser levels; only the finer ones it now needs are added.
-		const int32 LastLevel = bChanged ? NumLevels - 1 : Entry.BaseLevel - 1;
-		for (int32 Level = BaseLevel; Level <= LastLevel; ++Level)
+		const auto LevelSize = [&](int32 Level)
 		{
-			const bool bTop = Level == 0;
-			glTexImage2D(GL_TEXTURE_2D, Level, Format, bTop ? Width : Levels[Level - 1].Width,
-						 bTop ? Height : Levels[Level - 1].Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-						 bTop ? Texture.GetPixels().GetData() : Levels[Level - 1].Pixels.GetData());
+			return Level == 0 ? FIntPoint(Width, Height) : FIntPoint(Levels[Level - 1].Width, Levels[Level - 1].Height);
+		};
+		// Storage made in one piece is filled once; levels defined one by one are copied again when first drawn.
+		static const bool bHasStorage = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_texture_storage");
+		const int32 NumStored = NumLevels - BaseLevel;
+		if (bHasStorage)
+		{
+			glTexStorage2D(GL_TEXTURE_2D, NumStored, Format, LevelSize(BaseLevel).X, LevelSize(BaseLevel).Y);
 		}
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, BaseLevel);
-		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, NumLevels - 1);
+		for (int32 Level = BaseLevel; Level < NumLevels; ++Level)
+		{
+			const FIntPoint Size = LevelSize(Level);
+			const uint8* Pixels = Level == 0 ? Texture.GetPixels().GetData() : Levels[Level - 1].Pixels.GetData();
+			if (bHasStorage)
+			{
+				glTexSubImage2D(GL_TEXTURE_2D, Level - BaseLevel, 0, 0, Size.X, Size.Y, GL_RGBA, GL_UNSIGNED_BYTE,
+								Pixels);
+			}
+			else
+			{
+				glTexImage2D(GL_TEXTURE_2D, Level - BaseLevel, Format, Size.X, Size.Y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+							 Pixels);
+			}
+		}
+		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, NumStored - 1);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 		glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

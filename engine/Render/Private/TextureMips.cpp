@@ -72,8 +72,8 @@ namespace
 			}
 		};
 		// A large picture is halved on several threads: it is made while a frame waits for it.
-		const int32 NumThreads =
-			FMath::Clamp(static_cast<int32>(std::thread::hardware_concurrency()), 1, FMath::Max(Level.Height / 64, 1));
+		const int32 NumThreads = FMath::Clamp(static_cast<int32>(std::thread::hardware_concurrency()), 1,
+											  FMath::Clamp(Level.Height / 128, 1, 8));
 		std::vector<std::thread> Workers;
 		const int32 RowsPerThread = (Level.Height + NumThreads - 1) / NumThreads;
 		for (int32 Thread = 1; Thread < NumThreads; ++Thread)
