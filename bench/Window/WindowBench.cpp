@@ -29,7 +29,7 @@ namespace
 	// Keys held during a number of frames; only the frames of a measured step are timed.
 	struct FStep
 	{
-		const TCHAR* Keys;
+		std::vector<FKey> Keys;
 		int32 Frames;
 		bool bMeasured;
 	};
@@ -39,37 +39,6 @@ namespace
 		const char* Name;
 		std::vector<FStep> Steps;
 	};
-
-	FKey KeyOf(TCHAR Character)
-	{
-		static const FKey Digits[10] = {EKeys::Zero, EKeys::One, EKeys::Two,   EKeys::Three, EKeys::Four,
-										EKeys::Five, EKeys::Six, EKeys::Seven, EKeys::Eight, EKeys::Nine};
-		if (Character >= TEXT('0') && Character <= TEXT('9'))
-		{
-			return Digits[Character - TEXT('0')];
-		}
-		switch (Character)
-		{
-			case TEXT('!'):
-				return EKeys::F1;
-			case TEXT('@'):
-				return EKeys::F2;
-			case TEXT('#'):
-				return EKeys::F3;
-			case TEXT('+'):
-				return EKeys::LeftShift;
-			case TEXT('_'):
-				return EKeys::SpaceBar;
-			case TEXT('E'):
-				return EKeys::E;
-			case TEXT('M'):
-				return EKeys::M;
-			case TEXT('W'):
-				return EKeys::W;
-			default:
-				return FKey();
-		}
-	}
 
 	double CpuSeconds()
 	{
@@ -111,7 +80,7 @@ namespace
 					}
 				}
 			}
-			Hold(TEXT(""));
+			Hold({});
 		}
 
 	private:
@@ -127,23 +96,18 @@ namespace
 		}
 
 		// Releases the keys no longer named, then presses the new ones.
-		void Hold(const TCHAR* Keys)
+		void Hold(const std::vector<FKey>& Wanted)
 		{
-			TArray<FKey> Wanted;
-			for (const TCHAR* Character = Keys; *Character; ++Character)
-			{
-				Wanted.Add(KeyOf(*Character));
-			}
 			for (const FKey& Key : Held)
 			{
-				if (!Wanted.Contains(Key))
+				if (std::find(Wanted.begin(), Wanted.end(), Key) == Wanted.end())
 				{
 					Send(Key, IE_Released);
 				}
 			}
 			for (const FKey& Key : Wanted)
 			{
-				if (!Held.Contains(Key))
+				if (std::find(Held.begin(), Held.end(), Key) == Held.end())
 				{
 					Send(Key, IE_Pressed);
 				}
@@ -152,7 +116,7 @@ namespace
 		}
 
 		FEngineLoop& Loop;
-		TArray<FKey> Held;
+		std::vector<FKey> Held;
 	};
 
 	double Percentile(std::vector<double> Values, double Fraction)
@@ -201,17 +165,17 @@ int main(int ArgC, char** ArgV)
 
 	// Place 0 is key 1 and place 6 key 7 while the map is closed; the ride is the self-check's, boost held.
 	const FCase AllCases[] = {
-		{"stand", {{TEXT("1"), 65, false}, {TEXT(""), Frames, true}}},
-		{"walk", {{TEXT("1"), 65, false}, {TEXT("W"), Frames, true}}},
+		{"stand", {{{EKeys::One}, 65, false}, {{}, Frames, true}}},
+		{"walk", {{{EKeys::One}, 65, false}, {{EKeys::W}, Frames, true}}},
 		{"ride",
-		 {{TEXT("7"), 15, false},
-		  {TEXT("E"), 9, false},
-		  {TEXT("W+"), 213, true},
-		  {TEXT("_"), 52, false},
-		  {TEXT("E"), 10, false}}},
-		{"map", {{TEXT("1"), 65, false}, {TEXT("M"), Frames, true}, {TEXT(""), 1, false}, {TEXT("M"), 2, false}}},
+		 {{{EKeys::Seven}, 15, false},
+		  {{EKeys::E}, 9, false},
+		  {{EKeys::W, EKeys::LeftShift}, 213, true},
+		  {{EKeys::SpaceBar}, 52, false},
+		  {{EKeys::E}, 10, false}}},
+		{"map", {{{EKeys::One}, 65, false}, {{EKeys::M}, Frames, true}, {{}, 1, false}, {{EKeys::M}, 2, false}}},
 	};
-	const TCHAR* PresetKeys[] = {TEXT("!"), TEXT("@"), TEXT("#")};
+	const FKey PresetKeys[] = {EKeys::F1, EKeys::F2, EKeys::F3};
 
 	std::printf("%d x %d, load average %s\n", Loop.GetPlatform()->GetViewportSize().X,
 				Loop.GetPlatform()->GetViewportSize().Y, LoadAverage().c_str());
@@ -225,7 +189,7 @@ int main(int ArgC, char** ArgV)
 		}
 		std::vector<double> Unused, UnusedCpu;
 		int32 UnusedCalls = 0;
-		Run.Play({{PresetKeys[Preset - TEXT('1')], 8, false}}, Unused, UnusedCpu, UnusedCalls);
+		Run.Play({{{PresetKeys[Preset - TEXT('1')]}, 8, false}}, Unused, UnusedCpu, UnusedCalls);
 		for (const FCase& Case : AllCases)
 		{
 			if (!IsListed(Cases, Case.Name))
