@@ -24,6 +24,16 @@ TEST(CampusMapPages, KeysMapToPlacesOnBothPages)
 	}
 }
 
+TEST(CampusMapPages, SecondPageListsTheCanteensAndGatesInKeyOrder)
+{
+	const int32 CanteensAndGates[] = {17, 18, 6, 19, 20, 21, 22, 23, 24, 25, 15, 9, 26, 27, 28, 29, 30};
+	for (int32 Key = 0; Key < CampusPlaceKeyCount; ++Key)
+	{
+		EXPECT_EQ(MapKeyToPlace(true, Key), CanteensAndGates[Key]) << "key " << Key;
+		EXPECT_EQ(MapKeyToPlace(false, Key), Key) << "key " << Key;
+	}
+}
+
 TEST(CampusMapPages, EveryPlaceIsOnAPageAndOnlyThreeAreOnBoth)
 {
 	std::set<int32> Pages[2];

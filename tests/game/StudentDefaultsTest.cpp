@@ -18,6 +18,14 @@ TEST(StudentDefaults, FreshStudentStateAndComponents)
 	EXPECT_EQ(Student.ArmLength, 403.0f);
 	EXPECT_EQ(Student.CurrentPlace, 0);
 	EXPECT_FALSE(Student.bStarted);
+	EXPECT_FALSE(Student.bTeleported);
+	// What a self-check run counts starts from nothing: the report adds to these.
+	EXPECT_EQ(Student.QualityBits, 0);
+	EXPECT_EQ(Student.DoorsOpened, 0);
+	EXPECT_EQ(Student.MountCount + Student.DismountCount, 0);
+	EXPECT_EQ(Student.CheckStep + Student.CheckStepFrame + Student.CheckFrames, 0);
+	EXPECT_EQ(Student.WalkDistance + Student.RideDistance, 0.0);
+	EXPECT_FALSE(Student.bCheckMode || Student.bCheckRunning || Student.bCheckBlocked || Student.bMapTextureLoaded);
 	EXPECT_TRUE(Student.PrimaryActorTick.bCanEverTick);
 	EXPECT_FALSE(Student.bUseControllerRotationYaw);
 

@@ -340,6 +340,11 @@ def main():
                 status, caught = worker.try_mutant(mutant, texts[mutant.path], timeouts, with_self_check)
                 record(mutant, status, caught)
 
+    def interrupt(signum, frame):
+        raise KeyboardInterrupt
+
+    # A polite kill ends the pass as Ctrl-C does: the faults in progress are put back and the results written.
+    signal.signal(signal.SIGTERM, interrupt)
     threads = [threading.Thread(target=work, args=(w,), daemon=True) for w in workers]
     for thread in threads:
         thread.start()
