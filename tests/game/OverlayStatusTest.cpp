@@ -3,8 +3,10 @@
 #include "ride/CampusRide.h"
 
 #include "CampusStudentTestAccess.h"
+#include "OverlayScreenList.h"
 #include "OverlayTestWorld.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -70,6 +72,14 @@ TEST(OverlayStatus, LocationBoxNamesWhereTheStudentIs)
 	EXPECT_NEAR(TextCentreY(*Label), 79.0f, 1e-3f);
 	EXPECT_EQ(Label->Typeface, FName(TEXT("Bold")));
 	EXPECT_NE(Test.FindText(TEXT("澄湾大学   /   青岚路")), nullptr);
+
+	// The west canteen's passage is named only below its 4.6 m ceiling, measured at the capsule's centre.
+	for (const auto& [Height, Name] : {std::pair(400.0, TEXT("西区食堂穿堂")), std::pair(470.0, TEXT("西区餐厅"))})
+	{
+		Test.Student->SetActorLocation(FVector(-91533.0, -34470.0, Height));
+		Test.Draw();
+		EXPECT_NE(Test.FindText(Name), nullptr) << Height << " cm up";
+	}
 }
 
 TEST(OverlayStatus, KeyBoxStaysAtTheBottomRight)
@@ -110,6 +120,7 @@ TEST(OverlayStatus, PromptOffersWhatEOrSpaceDoesNext)
 		{"beside an e-bike", false, true, 0.0f, TEXT("骑上轻便电自"), TEXT("E"), 202.0f},
 		{"beside an e-scooter", false, false, 0.0f, TEXT("骑上电动踏板"), TEXT("E"), 202.0f},
 		{"riding slowly, a ride near", true, true, 20.0f, TEXT("下车"), TEXT("E"), 126.0f},
+		{"riding at the fastest E gets off at", true, true, 25.0f, TEXT("下车"), TEXT("E"), 126.0f},
 		{"riding fast", true, true, 30.0f, TEXT("刹车"), TEXT("SPACE"), 162.0f},
 		{"reversing fast", true, true, -30.0f, TEXT("刹车"), TEXT("SPACE"), 162.0f},
 		{"reversing slowly", true, true, -20.0f, TEXT("下车"), TEXT("E"), 126.0f},
@@ -208,8 +219,13 @@ TEST(OverlayStatus, RideStateTextAndBoostColour)
 	};
 	const FCase Cases[] = {
 		{-30.0f, true, true, TEXT("倒车"), AmberColor}, // reversing wins, in the boost colour
-		{-30.0f, false, false, TEXT("倒车"), PaleTealColor}, {200.0f, true, true, TEXT("加速"), AmberColor},
-		{200.0f, false, true, TEXT("低速"), PaleTealColor},	 {200.0f, false, false, TEXT("骑行"), PaleTealColor},
+		{-30.0f, false, false, TEXT("倒车"), PaleTealColor},
+		{200.0f, true, true, TEXT("加速"), AmberColor},
+		{200.0f, false, true, TEXT("低速"), PaleTealColor},
+		{200.0f, false, false, TEXT("骑行"), PaleTealColor},
+		// Reversing shows from just below -0.1 cm/s.
+		{-0.12f, false, false, TEXT("倒车"), PaleTealColor},
+		{-0.1f, false, false, TEXT("骑行"), PaleTealColor},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -304,4 +320,116 @@ TEST(OverlayStatus, WalkingTipShowsOnFootInTheFirstSeconds)
 	Test.Student->PlayTime = 11.0f;
 	Test.Draw();
 	EXPECT_EQ(Test.FindText(Tip), nullptr);
+}
+
+TEST(OverlayStatus, ScreenDrawsItsWholeLayoutInOrder)
+{
+	enum EState
+	{
+		OnFoot,
+		Reversing,
+		AtRest,
+	};
+	struct FCase
+	{
+		EState State;
+		int32 SizeX;
+		int32 SizeY;
+		float ViewYaw;
+	};
+	// On foot early in the game, beside a parked e-bike, with a hint showing; reversing an e-scooter at 12.3 km/h
+	// with Shift held on a wider screen, after the walking tip is gone; and sitting on an e-bike at rest.
+	const FCase Cases[] = {{OnFoot, 1920, 1080, -90.0f}, {Reversing, 2560, 1080, 30.0f}, {AtRest, 1440, 810, 170.0f}};
+	const char* const StateNames[] = {"on foot", "reversing", "at rest"};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(StateNames[Case.State]);
+		FOverlayTestWorld Test(Case.SizeX, Case.SizeY);
+		ACampusStudent& Student = *Test.Student;
+		Test.MoveStudentTo(5);
+		Student.ViewYaw = Case.ViewYaw;
+		const FString Hint = TEXT("前方受阻，可倒车或下车");
+		if (Case.State == Reversing)
+		{
+			Mount(Test, false, 12.3);
+			Student.RideSpeed = -30.0f;
+			Student.bBoosting = true;
+		}
+		else if (Case.State == AtRest)
+		{
+			Mount(Test, true);
+		}
+		else
+		{
+			FCampusStudentTestAccess::Near(Student) = SpawnRide(Test, true);
+			Student.PlayTime = 5.0f;
+			Student.ShowHint(Hint, 1.0f);
+		}
+
+		const float Scale = FMath::Min(Case.SizeX / 1440.0f, Case.SizeY / 810.0f);
+		const float W = Case.SizeX / Scale;
+		const float H = Case.SizeY / Scale;
+		FExpectedScreen Screen(Scale);
+		Screen.Rect(BoxColor, 35.0f, 32.0f, 271.0f, 66.0f);
+		Screen.Rect(MintColor, 35.0f, 32.0f, 4.0f, 66.0f);
+		Screen.Text(TEXT("澄湾大学   /   青岚路"), 55.0f, 51.0f, 14, PaleTealColor, false, false);
+		Screen.Text(TEXT("东区田径场"), 55.0f, 79.0f, 22, LightColor, true, false);
+
+		// North on the compass: d points at it, p across it.
+		const double Theta = FMath::DegreesToRadians(-180.0 - Case.ViewYaw);
+		const float DX = std::cos(Theta), DY = std::sin(Theta), PX = DY, PY = -DX;
+		Screen.Disc(273.0f, 65.0f, 23.0f, CompassColor);
+		Screen.Text(TEXT("N"), 273.0f + 12.0f * DX, 65.0f + 12.0f * DY, 11, LightColor, true, true);
+		Screen.Line(273.0f - 8.0f * DX, 65.0f - 8.0f * DY, 273.0f + 4.0f * DX, 65.0f + 4.0f * DY, AmberColor, 2.5f);
+		for (const float Side : {3.0f, -3.0f})
+		{
+			Screen.Line(273.0f + 4.0f * DX, 65.0f + 4.0f * DY, 273.0f - DX + Side * PX, 65.0f - DY + Side * PY,
+						AmberColor, 2.0f);
+		}
+
+		Screen.Rect(BoxColor, W - 262.0f, H - 79.0f, 229.0f, 46.0f);
+		Screen.Badge(TEXT("M"), W - 249.0f, H - 56.0f, 27.0f, PaleTealColor, InkColor);
+		Screen.Text(TEXT("地图"), W - 211.0f, H - 56.0f, 17, LightColor, false, false);
+		Screen.Badge(TEXT("TAB"), W - 154.0f, H - 56.0f, 44.0f, PaleTealColor, InkColor);
+		Screen.Text(TEXT("操作"), W - 97.0f, H - 56.0f, 17, LightColor, false, false);
+
+		if (Case.State != OnFoot)
+		{
+			const bool bReversing = Case.State == Reversing;
+			Screen.Rect(BoxColor, 35.0f, H - 132.0f, 212.0f, 99.0f);
+			Screen.Text(bReversing ? TEXT("电动踏板") : TEXT("轻便电自"), 52.0f, H - 111.0f, 16, MintColor, false,
+						false);
+			Screen.Text(bReversing ? TEXT("12") : TEXT("00"), 51.0f, H - 75.0f, 41, LightColor, true, false);
+			Screen.Text(TEXT("km/h"), 110.0f, H - 68.0f, 17, LightColor, false, false);
+			Screen.Text(bReversing ? TEXT("倒车") : TEXT("骑行"), 188.0f, H - 70.0f, 16,
+						bReversing ? AmberColor : PaleTealColor, false, false);
+			Screen.Text(TEXT("SHIFT  加速"), 151.0f, H - 111.0f, 14, PaleTealColor, false, false);
+			Screen.Rect(BarTrackColor, 52.0f, H - 49.0f, 176.0f, 4.0f);
+			Screen.Rect(bReversing ? AmberColor : MintColor, 52.0f, H - 49.0f,
+						bReversing ? 176.0f * 12.3f / 70.0f : 0.0f, 4.0f);
+			Screen.Rect(LightColor, 52.0f + 176.0f * (bReversing ? 52.0f / 70.0f : 42.0f / 58.0f), H - 52.0f, 2.0f,
+						10.0f);
+			const float PromptWidth = bReversing ? 162.0f : 126.0f;
+			const float Left = (W - PromptWidth) / 2.0f;
+			Screen.Rect(BoxColor, Left, H - 86.0f, PromptWidth, 50.0f);
+			Screen.Badge(bReversing ? TEXT("SPACE") : TEXT("E"), Left + 12.0f, H - 61.0f, bReversing ? 72.0f : 32.0f,
+						 AmberColor, InkColor);
+			Screen.Text(bReversing ? TEXT("刹车") : TEXT("下车"), Left + (bReversing ? 99.0f : 59.0f), H - 61.0f, 19,
+						LightColor, true, false);
+		}
+		else
+		{
+			Screen.Rect(BoxColor, 35.0f, H - 79.0f, 332.0f, 46.0f);
+			Screen.Text(TEXT("WASD   移动      SHIFT   冲刺      F   视角"), 51.0f, H - 56.0f, 16, LightColor, false,
+						false);
+			const float Banner = 18.0f * 11.0f + 43.0f;
+			Screen.Rect(BoxColor, (W - Banner) / 2.0f, 43.0f, Banner, 44.0f);
+			Screen.Text(Hint, W / 2.0f, 65.0f, 18, LightColor, false, true);
+			const float Left = (W - 202.0f) / 2.0f;
+			Screen.Rect(BoxColor, Left, H - 86.0f, 202.0f, 50.0f);
+			Screen.Badge(TEXT("E"), Left + 12.0f, H - 61.0f, 32.0f, AmberColor, InkColor);
+			Screen.Text(TEXT("骑上轻便电自"), Left + 59.0f, H - 61.0f, 19, LightColor, true, false);
+		}
+		ExpectScreen(Test.Draw(), Screen);
+	}
 }
