@@ -26,6 +26,17 @@ TEST(RideActor, ComponentTreeAndParkingBox)
 	EXPECT_EQ(Ride->ParkCollision->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
 	EXPECT_EQ(Ride->Front, nullptr);
 	EXPECT_EQ(Ride->ParkCollision->CanCharacterStepUpOn, ECB_No);
+	// A box over the ride's length and height that answers pawns alone.
+	EXPECT_EQ(Ride->ParkCollision->GetUnscaledBoxExtent(), FVector(80.0, 23.0, 46.0));
+	EXPECT_EQ(Ride->ParkCollision->GetRelativeLocation(), FVector(9.0, 0.0, 53.0));
+	EXPECT_EQ(Ride->ParkCollision->GetCollisionObjectType(), ECC_WorldDynamic);
+	for (int32 Channel = 0; Channel < ECC_MAX; ++Channel)
+	{
+		EXPECT_EQ(Ride->ParkCollision->GetCollisionResponseToChannel(static_cast<ECollisionChannel>(Channel)),
+				  Channel == ECC_Pawn ? ECR_Block : ECR_Ignore)
+			<< "channel " << Channel;
+	}
+	EXPECT_FALSE(Ride->ParkCollision->CanEverAffectNavigation());
 
 	ASSERT_TRUE(HasGeneratedContent(TEXT("Campus/Rides/SM_CycleFront.glb")));
 	for (bool bCycle : {true, false})
@@ -33,6 +44,17 @@ TEST(RideActor, ComponentTreeAndParkingBox)
 		SCOPED_TRACE(bCycle ? "cycle" : "moped");
 		ACampusRide* Kinded = SpawnParkedRide(Test.World, FVector(0.0, 300.0, 0.25), 0.0, bCycle);
 		EXPECT_EQ(Kinded->bCycle, bCycle);
+		// Seat, right grip, right foot rest and the two axles, each axle's height its wheel's radius.
+		const FVector Geometry[2][5] = {
+			{{0.0, 0.0, 76.3}, {47.8, 30.3, 103.9}, {28.5, 15.1, 23.9}, {73.5, 0.0, 25.7}, {-50.4, 0.0, 25.7}},
+			{{0.0, 0.0, 78.1}, {48.4, 29.7, 104.6}, {27.2, 14.9, 23.7}, {72.9, 0.0, 30.2}, {-46.3, 0.0, 30.2}},
+		};
+		const FVector(&Points)[5] = Geometry[bCycle ? 1 : 0];
+		EXPECT_EQ(Kinded->SeatPoint, Points[0]);
+		EXPECT_EQ(Kinded->GripPoint, Points[1]);
+		EXPECT_EQ(Kinded->FootPoint, Points[2]);
+		EXPECT_EQ(Kinded->FrontAxle, Points[3]);
+		EXPECT_EQ(Kinded->RearAxle, Points[4]);
 		const FString Kind = bCycle ? TEXT("Cycle") : TEXT("Moped");
 		const std::pair<const UStaticMeshComponent*, const TCHAR*> Meshes[] = {{Kinded->Body, TEXT("Body")},
 																			   {Kinded->SteeringUnit, TEXT("Steer")},
@@ -104,12 +126,14 @@ TEST(RideActor, WheelsTurnByTheDistanceMoved)
 		EXPECT_NEAR(Ride->WheelSpin, Case.Spin, 0.005);
 		EXPECT_GT(Ride->WheelSpin, -360.0);
 		EXPECT_LT(Ride->WheelSpin, 360.0);
-		EXPECT_DOUBLE_EQ(Ride->Front->GetRelativeRotation().Pitch, Ride->WheelSpin);
-		EXPECT_DOUBLE_EQ(Ride->Rear->GetRelativeRotation().Pitch, Ride->WheelSpin);
+		const FRotator Wheels(Ride->WheelSpin, 0.0, 0.0);
+		EXPECT_EQ(Ride->Front->GetRelativeRotation(), Wheels);
+		EXPECT_EQ(Ride->Rear->GetRelativeRotation(), Wheels);
 
 		// Parking keeps the wheels where they stopped.
 		Ride->SetParked(true);
-		EXPECT_NEAR(Ride->Front->GetRelativeRotation().Pitch, Case.Spin, 0.005);
+		EXPECT_EQ(Ride->Front->GetRelativeRotation(), Wheels);
+		EXPECT_EQ(Ride->Rear->GetRelativeRotation(), Wheels);
 	}
 }
 
@@ -144,9 +168,24 @@ TEST(RideActor, HandlebarFollowsTheRiderWithALag)
 		Ride->SteerAngle = Case.Start;
 		Ride->PoseRide(Case.DeltaTime, 0.0, Case.Target, Case.Lean, Case.bParked);
 		EXPECT_NEAR(Ride->SteerAngle, Case.Steer, 1e-5);
-		EXPECT_DOUBLE_EQ(Ride->SteeringUnit->GetRelativeRotation().Yaw, Ride->SteerAngle);
-		EXPECT_DOUBLE_EQ(Ride->Frame->GetRelativeRotation().Roll, Case.Roll);
+		EXPECT_EQ(Ride->SteeringUnit->GetRelativeRotation(), FRotator(0.0, Ride->SteerAngle, 0.0));
+		EXPECT_EQ(Ride->Frame->GetRelativeRotation(), FRotator(0.0, 0.0, Case.Roll));
 	}
+}
+
+TEST(RideActor, ParkingTakesTheLeanAndTheSteeringOff)
+{
+	FCampusTestWorld Test;
+	ACampusRide* Ride = SpawnParkedRide(Test.World, FVector(300.0, 0.0, 0.25));
+	Ride->PoseRide(1.0f, 150.0, 20.0f, 9.0f, false);
+	ASSERT_EQ(Ride->SteerAngle, 20.0f);
+	const double Spin = Ride->WheelSpin;
+	Ride->SetParked(true);
+	EXPECT_EQ(Ride->SteerAngle, -5.0f);
+	EXPECT_EQ(Ride->SteeringUnit->GetRelativeRotation(), FRotator(0.0, -5.0, 0.0));
+	EXPECT_EQ(Ride->Frame->GetRelativeRotation(), FRotator::ZeroRotator);
+	EXPECT_EQ(Ride->WheelSpin, Spin);
+	EXPECT_EQ(Ride->ParkCollision->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
 }
 
 TEST(RideActor, GripsTurnWithTheHandlebar)

@@ -21,20 +21,31 @@ namespace
 		double AheadHeight = 0.0;
 		// The near face of a wall across the way, signed along +x; 0 for none.
 		double WallFace = 0.0;
+		// Where the rider's floor ends and the ground ahead begins, along +x.
+		double FloorEnd = 50.0;
+		// The underside of a beam across the way over the end of the reach ahead, above the floor; 0 for none.
+		double BeamHeight = 0.0;
 	};
 
 	void BuildSite(FCampusTestWorld& Test, const FLookAheadSite& Site)
 	{
-		Test.AddBlock(FVector(BareSiteX - 200.0, 0.0, SiteFloor - 100.0), FVector(250.0, 300.0, 100.0));
+		const double FloorLength = 450.0 + Site.FloorEnd;
+		Test.AddBlock(FVector(BareSiteX + Site.FloorEnd - FloorLength / 2.0, 0.0, SiteFloor - 100.0),
+					  FVector(FloorLength / 2.0, 300.0, 100.0));
 		if (Site.bGroundAhead)
 		{
 			const double Top = SiteFloor + Site.AheadHeight;
-			Test.AddBlock(FVector(BareSiteX + 250.0, 0.0, Top / 2.0), FVector(200.0, 300.0, Top / 2.0));
+			Test.AddBlock(FVector(BareSiteX + Site.FloorEnd + 200.0, 0.0, Top / 2.0), FVector(200.0, 300.0, Top / 2.0));
 		}
 		if (Site.WallFace != 0.0)
 		{
 			const double Centre = Site.WallFace + (Site.WallFace > 0.0 ? 20.0 : -20.0);
 			Test.AddBlock(FVector(BareSiteX + Centre, 0.0, SiteFloor + 150.0), FVector(20.0, 300.0, 150.0));
+		}
+		if (Site.BeamHeight != 0.0)
+		{
+			Test.AddBlock(FVector(BareSiteX + 90.0, 0.0, SiteFloor + Site.BeamHeight + 20.0),
+						  FVector(30.0, 300.0, 20.0));
 		}
 	}
 } // namespace
@@ -48,7 +59,9 @@ TEST(RidingBlock, LookAheadChecksTheWayAndTheGroundInTheDirectionOfTravel)
 		float Speed;
 		bool bClear;
 	};
-	// A cycle: 103.1 cm of reach ahead, 76.5 cm behind, plus this frame's travel.
+	// A cycle: 103.1 cm of reach ahead, 76.5 cm behind, plus this frame's travel of 6.67 cm. The capsule swept
+	// 18 cm short of that reaches 24 cm further, to 115.8 cm ahead or 89.2 cm behind; the ground is looked for
+	// 20 cm short of it, 89.8 cm ahead.
 	const FCase Cases[] = {
 		{"level", {}, 200.0f, true},
 		{"a step 20 cm up", {true, 20.0}, 200.0f, true},
@@ -61,9 +74,17 @@ TEST(RidingBlock, LookAheadChecksTheWayAndTheGroundInTheDirectionOfTravel)
 		{"a drop the probe cannot reach", {true, -60.0}, 200.0f, false},
 		{"no ground ahead", {false}, 200.0f, false},
 		{"a wall 95 cm ahead", {true, 0.0, 95.0}, 200.0f, false},
+		{"a wall 115 cm ahead", {true, 0.0, 115.0}, 200.0f, false},
+		{"a wall 117 cm ahead", {true, 0.0, 117.0}, 200.0f, true},
+		{"the floor ends 88 cm ahead", {false, 0.0, 0.0, 88.0}, 200.0f, false},
+		{"the floor ends 92 cm ahead", {false, 0.0, 0.0, 92.0}, 200.0f, true},
+		{"a beam 155 cm over the floor ahead", {true, 0.0, 0.0, 50.0, 155.0}, 200.0f, true},
+		{"a beam 150 cm over the floor ahead", {true, 0.0, 0.0, 50.0, 150.0}, 200.0f, false},
 		{"a wall 95 cm ahead at a standstill", {true, 0.0, 95.0}, 0.0f, false},
 		{"a wall 95 cm behind, reversing", {true, 0.0, -95.0}, -200.0f, true},
 		{"a wall 70 cm behind, reversing", {true, 0.0, -70.0}, -200.0f, false},
+		{"a wall 88 cm behind, reversing", {true, 0.0, -88.0}, -200.0f, false},
+		{"a wall 90.5 cm behind, reversing", {true, 0.0, -90.5}, -200.0f, true},
 		{"a wall 70 cm behind, riding on", {true, 0.0, -70.0}, 200.0f, true},
 	};
 	for (const FCase& Case : Cases)

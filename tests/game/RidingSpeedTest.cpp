@@ -30,6 +30,7 @@ TEST(RidingSpeed, OneStepFollowsTheFirstRateRuleThatApplies)
 		{"Shift let go above the limit", true, 1611.1112f, MakeRideInput(1.0f), false, 1564.6112f},
 		{"moped above its normal limit", false, 1944.4445f, MakeRideInput(1.0f), false, 1897.9445f},
 		{"coasting", true, 1000.0f, MakeRideInput(0.0f), false, 971.2f},
+		{"coasting backwards", true, -200.0f, MakeRideInput(0.0f), false, -171.2f},
 		{"Space brakes, whatever else is held", true, 1000.0f, MakeRideInput(1.0f, 0.0f, true, false, true), false,
 		 842.0f},
 		{"an open map brakes", true, 1000.0f, MakeRideInput(1.0f), true, 842.0f},

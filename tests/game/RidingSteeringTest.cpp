@@ -1,3 +1,4 @@
+#include "GameFramework/CharacterMovementComponent.h"
 #include "student/CampusEasing.h"
 #include "student/CampusStudent.h"
 
@@ -67,6 +68,20 @@ TEST(RidingSteering, SteadyTurnFollowsTheBicycleRule)
 		EXPECT_NEAR(Turned, Case.YawRate * 0.1, 1e-3);
 		EXPECT_NEAR(Student.Lean, Case.Lean, 1e-3);
 	}
+}
+
+TEST(RidingSteering, SteeringAndLeanEaseInFromStraight)
+{
+	// One frame of D at 42 km/h on a cycle: the steering closes 9.6 x dt of its way to the 7.68-degree limit, the
+	// lean 6 x dt of its way to what the turn that steering makes asks for.
+	FRidingTestWorld Test;
+	Test.Mount();
+	ACampusStudent& Student = *Test.Student;
+	Student.RideSpeed = 1166.6667f;
+	Test.Step(MakeRideInput(1.0f, 1.0f));
+	EXPECT_NEAR(Student.SteerAngle, 2.4587f, 1e-3f);
+	EXPECT_NEAR(Student.Lean, 0.8315f, 1e-3f);
+	EXPECT_EQ(Student.GetCharacterMovement()->MaxAcceleration, 3000.0f);
 }
 
 TEST(RidingSteering, AnOpenPanelBrakesToAStopAndStraightens)

@@ -139,19 +139,56 @@ TEST(Startup, EachPlaceGetsItsRideInPlaceOrder)
 
 TEST(Startup, RideFallsBackWhenItsSpotHasNoRoomToStand)
 {
-	FScopedCommandLine CommandLine(TEXT(""));
-	FCampusTestWorld Test;
-	// A low ceiling over place 0's own parking spot.
-	const FCampusPlace& Place = GetCampusPlaces()[0];
-	const FVector Spot = GetRideParkingSpot(Place, GetRideParkingOffset(0));
-	Test.AddBlock(FVector(Spot.X, Spot.Y, 130.0), FVector(40.0, 40.0, 10.0));
-	Test.Frame();
+	// Place 0 stands 13 cm up; its own parking spot and the fallback spot are 2.3 m apart, on the floor at 0.
+	struct FCase
+	{
+		const char* Name;
+		// Over the own spot: the bottom of a slab 10 cm thick.
+		double SpotSlab;
+		// At the fallback spot: the top of a table 10 cm thick, and the bottom of a slab over it; 0 for none.
+		double FallbackTable;
+		double FallbackSlab;
+		bool bAtOwnSpot;
+		double Z;
+	};
+	const FCase Cases[] = {
+		{"a low ceiling over the spot", 120.0, 0.0, 0.0, false, 0.25},
+		// The search for ground starts 80 cm over the spot: below the shelf, whose underside leaves no room.
+		{"a shelf 85 cm over the spot", 98.0, 0.0, 0.0, false, 0.25},
+		{"no shelf", 0.0, 0.0, 0.0, true, 0.25},
+		{"a table at the fallback spot", 120.0, 60.0, 0.0, false, 60.25},
+		// With no room at either spot the ride stands at the fallback spot at the place's height, and its wheels
+		// find the floor under the table.
+		{"a table with no room over it", 120.0, 60.0, 160.0, false, 0.25},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FScopedCommandLine CommandLine(TEXT(""));
+		FCampusTestWorld Test;
+		const FCampusPlace& Place = GetCampusPlaces()[0];
+		const FVector Spot = GetRideParkingSpot(Place, GetRideParkingOffset(0));
+		const FVector Fallback = GetRideParkingSpot(Place, RideFallbackParkingOffset);
+		if (Case.SpotSlab != 0.0)
+		{
+			Test.AddBlock(FVector(Spot.X, Spot.Y, Case.SpotSlab + 5.0), FVector(40.0, 40.0, 5.0));
+		}
+		if (Case.FallbackTable != 0.0)
+		{
+			Test.AddBlock(FVector(Fallback.X, Fallback.Y, Case.FallbackTable - 5.0), FVector(100.0, 100.0, 5.0));
+		}
+		if (Case.FallbackSlab != 0.0)
+		{
+			Test.AddBlock(FVector(Fallback.X, Fallback.Y, Case.FallbackSlab + 5.0), FVector(100.0, 100.0, 5.0));
+		}
+		Test.Frame();
 
-	const FVector Fallback = GetRideParkingSpot(Place, RideFallbackParkingOffset);
-	const ACampusRide* Ride = Test.Student->GetFleet()[0];
-	EXPECT_NEAR(Ride->GetActorLocation().X, Fallback.X, 1e-6);
-	EXPECT_NEAR(Ride->GetActorLocation().Y, Fallback.Y, 1e-6);
-	EXPECT_NEAR(Ride->GetActorLocation().Z, 0.25, 1e-3) << "on the floor found at the fallback spot";
+		const FVector Expected = Case.bAtOwnSpot ? Spot : Fallback;
+		const ACampusRide* Ride = Test.Student->GetFleet()[0];
+		EXPECT_NEAR(Ride->GetActorLocation().X, Expected.X, 1e-6);
+		EXPECT_NEAR(Ride->GetActorLocation().Y, Expected.Y, 1e-6);
+		EXPECT_NEAR(Ride->GetActorLocation().Z, Case.Z, 1e-3);
+	}
 }
 
 TEST(Startup, FailedSpawnsLeaveNullEntriesInPlace)
