@@ -33,9 +33,14 @@ TEST(NearRide, ChoosesTheNearestRideWithinReach)
 		const char* Name;
 		std::initializer_list<FVector> Spots;
 		int32 Expected;
+		double StudentHeight = StudentSpot.Z;
 	};
 	const FCase Cases[] = {
 		{"at 205 cm", {FVector(205.0, 0.0, 0.25)}, 0},
+		{"the nearer of two, the first in the fleet", {FVector(0.0, -120.0, 0.25), FVector(180.0, 0.0, 0.25)}, 0},
+		// The height window: the ride's ground 40 cm below or above the floor 90 cm under the student.
+		{"40 cm below the student's floor", {FVector(60.0, 0.0, -37.5)}, 0, 92.5},
+		{"40 cm above the student's floor", {FVector(60.0, 0.0, 42.5)}, 0, 92.5},
 		{"at 205.01 cm", {FVector(205.01, 0.0, 0.25)}, -1},
 		{"reach is horizontal", {FVector(123.0, 164.0, 35.0)}, 0},
 		{"the nearer of two", {FVector(180.0, 0.0, 0.25), FVector(0.0, -120.0, 0.25)}, 1},
@@ -47,7 +52,7 @@ TEST(NearRide, ChoosesTheNearestRideWithinReach)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		FCampusTestWorld Test(StudentSpot);
+		FCampusTestWorld Test(FVector(0.0, 0.0, Case.StudentHeight));
 		const std::vector<ACampusRide*> Rides = ParkFleet(Test, Case.Spots);
 		Test.Student->FindNearRide();
 		EXPECT_EQ(Test.Student->GetNear(), Case.Expected < 0 ? nullptr : Rides[Case.Expected]);
@@ -76,10 +81,14 @@ TEST(NearRide, AWallHidesARideWithoutNarrowingTheSearch)
 		const char* Name;
 		std::initializer_list<FVector> Spots;
 		int32 Expected;
+		double WallHeight = 300.0;
 	};
-	// The wall stands between the student and every ride east of it.
+	// The wall stands between the student and every ride east of it. The line of sight runs from the student's
+	// centre, 92 cm up, to 85 cm over the ride: about 88 cm up where it meets the wall.
 	const FCase Cases[] = {
 		{"the hidden ride alone", {FVector(100.0, 0.0, 0.25)}, -1},
+		{"a wall 100 cm high", {FVector(100.0, 0.0, 0.25)}, -1, 100.0},
+		{"a wall 80 cm high", {FVector(100.0, 0.0, 0.25)}, 0, 80.0},
 		{"a farther visible ride", {FVector(100.0, 0.0, 0.25), FVector(-190.0, 0.0, 0.25)}, 1},
 		{"a farther visible ride earlier in the fleet", {FVector(-190.0, 0.0, 0.25), FVector(100.0, 0.0, 0.25)}, 0},
 	};
@@ -87,7 +96,7 @@ TEST(NearRide, AWallHidesARideWithoutNarrowingTheSearch)
 	{
 		SCOPED_TRACE(Case.Name);
 		FCampusTestWorld Test(StudentSpot);
-		Test.AddBlock(FVector(60.0, 0.0, 150.0), FVector(5.0, 300.0, 150.0));
+		Test.AddBlock(FVector(60.0, 0.0, Case.WallHeight / 2.0), FVector(5.0, 300.0, Case.WallHeight / 2.0));
 		const std::vector<ACampusRide*> Rides = ParkFleet(Test, Case.Spots);
 		Test.Student->FindNearRide();
 		EXPECT_EQ(Test.Student->GetNear(), Case.Expected < 0 ? nullptr : Rides[Case.Expected]);

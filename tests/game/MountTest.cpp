@@ -69,30 +69,36 @@ TEST(Mount, RefusalsSayWhyAndLeaveTheRideParked)
 	{
 		const char* Name;
 		FVector RideOffset;
-		bool bJump;
-		bool bCeiling;
+		int32 JumpFrames;
+		// The underside and the top of a slab over the ride's place; 0 for none.
+		double SlabBottom;
+		double SlabTop;
 		const TCHAR* Hint;
 	};
 	const FCase Cases[] = {
-		{"no ride within reach", FVector(300.0, 0.0, 0.0), false, false, TEXT("靠近电动车后，按 E 骑行")},
-		{"in the air beside a ride", FVector::ZeroVector, true, false, TEXT("靠近电动车后，按 E 骑行")},
-		{"a ceiling too low over the ride", FVector::ZeroVector, false, true, TEXT("车旁有障碍物")},
+		{"no ride within reach", FVector(300.0, 0.0, 0.0), 0, 0.0, 0.0, TEXT("靠近电动车后，按 E 骑行")},
+		{"in the air beside a ride", FVector::ZeroVector, 5, 0.0, 0.0, TEXT("靠近电动车后，按 E 骑行")},
+		{"just off the ground beside a ride", FVector::ZeroVector, 2, 0.0, 0.0, TEXT("靠近电动车后，按 E 骑行")},
+		{"a ceiling too low over the ride", FVector::ZeroVector, 0, 160.0, 240.0, TEXT("车旁有障碍物")},
+		// The ground under the ride is looked for from 32 cm over it: from under a shelf 40 cm up.
+		{"a shelf 40 cm over the ride's place", FVector::ZeroVector, 0, 40.0, 45.0, TEXT("车旁有障碍物")},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		FRidingTestWorld Test;
 		Test.Ride->SetActorLocation(Test.Ride->GetActorLocation() + Case.RideOffset);
-		if (Case.bCeiling)
+		if (Case.SlabTop != 0.0)
 		{
-			// 1.6 m over the ride's place: a standing student would not fit, the rider's sight line still does.
-			Test.AddBlock(FVector(150.0, 0.0, 200.0), FVector(60.0, 60.0, 40.0));
+			// A standing student would not fit under it or beside it; the rider's sight line still passes.
+			const double Half = (Case.SlabTop - Case.SlabBottom) / 2.0;
+			Test.AddBlock(FVector(150.0, 0.0, Case.SlabBottom + Half), FVector(60.0, 60.0, Half));
 		}
 		Test.Frames(3);
-		if (Case.bJump)
+		if (Case.JumpFrames > 0)
 		{
 			Test.Press(EKeys::SpaceBar);
-			Test.Frames(5);
+			Test.Frames(Case.JumpFrames);
 			ASSERT_TRUE(Test.Student->GetCharacterMovement()->IsFalling());
 		}
 		Test.PressE();
@@ -104,7 +110,7 @@ TEST(Mount, RefusalsSayWhyAndLeaveTheRideParked)
 		EXPECT_FLOAT_EQ(Student.HintTime, 2.5f);
 		EXPECT_EQ(Test.Ride->ParkCollision->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
 		EXPECT_EQ(Student.GetCharacterMovement()->MaxStepHeight, 32.0f);
-		if (Case.bCeiling)
+		if (Case.SlabTop != 0.0)
 		{
 			EXPECT_EQ(Student.GetNear(), Test.Ride);
 		}
@@ -233,34 +239,54 @@ TEST(Mount, GettingOffTakesTheFirstSpotWithGroundRoomAndAClearWay)
 	{
 		const char* Name;
 		TArray<ESpot> Ground;
-		bool bWallOnTheLeft;
 		ESpot Expected;
+		// The ground at the left spot, above the ride's floor.
+		double LeftHeight = 0.0;
+		// Something beside the ride, in the ride's frame over its floor: centre and half-size; none when empty.
+		FVector Obstacle = FVector::ZeroVector;
+		FVector ObstacleExtent = FVector::ZeroVector;
 	};
+	const TArray<ESpot> All = {Left, Right, Behind, LeftBehind, RightBehind};
 	const FCase Cases[] = {
-		{"all free", {Left, Right, Behind, LeftBehind, RightBehind}, false, Left},
-		{"no ground on the left", {Right, Behind, LeftBehind, RightBehind}, false, Right},
-		{"neither side", {Behind, LeftBehind, RightBehind}, false, Behind},
-		{"only the diagonals", {LeftBehind, RightBehind}, false, LeftBehind},
-		{"only the right diagonal", {RightBehind}, false, RightBehind},
-		{"a wall between the rider and the left", {Left, Right, Behind, LeftBehind, RightBehind}, true, Right},
-		{"nowhere", {}, false, None},
+		{"all free", All, Left},
+		{"no ground on the left", {Right, Behind, LeftBehind, RightBehind}, Right},
+		{"neither side", {Behind, LeftBehind, RightBehind}, Behind},
+		{"only the diagonals", {LeftBehind, RightBehind}, LeftBehind},
+		{"only the right diagonal", {RightBehind}, RightBehind},
+		{"a wall between the rider and the left", All, Right, 0.0, FVector(0.0, -60.0, 100.0),
+		 FVector(30.0, 3.0, 100.0)},
+		{"nowhere", {}, None},
+		// The ground is looked for from 42 cm over a spot down to 58 cm under it.
+		{"a ledge 50 cm up on the left", All, Right, 50.0},
+		{"a terrace 50 cm down on the left", {Left, Right}, Left, -50.0},
+		{"a drop of 70 cm on the left", {Left, Right}, Right, -70.0},
+		// The way there is swept with a capsule 29 cm in radius, its end 91 cm over the spot's ground.
+		{"a kerb 40 cm high on the way to the left", All, Right, 0.0, FVector(0.0, -60.0, 20.0),
+		 FVector(30.0, 3.0, 20.0)},
+		{"a post 35 cm beside the way to the left", All, Left, 0.0, FVector(40.0, -50.0, 100.0),
+		 FVector(5.0, 5.0, 100.0)},
+		// A student must fit standing at the spot.
+		{"a ceiling 175 cm over the left spot", All, Right, 0.0, FVector(0.0, -96.0, 180.0), FVector(25.0, 25.0, 5.0)},
 	};
-	const FVector Site(BareSiteX, 0.0, 92.2);
+	// Raised 1 m, so that ground under a spot is ground the probe may find.
+	constexpr double Floor = 100.0;
+	const FVector Site(BareSiteX, 0.0, Floor + 92.2);
 	const FVector RideSpot = FRidingTestWorld::GetRideSpot(Site);
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		// Floor only where the student waits, under the ride and at the case's spots.
 		FRidingTestWorld Test(true, 0.0, Site);
-		Test.AddBlock(FVector(BareSiteX, 0.0, -50.0), FVector(35.0, 35.0, 50.0));
-		Test.AddBlock(FVector(RideSpot.X, 0.0, -50.0), FVector(60.0, 30.0, 50.0));
+		Test.AddBlock(FVector(BareSiteX, 0.0, Floor - 50.0), FVector(35.0, 35.0, 50.0));
+		Test.AddBlock(FVector(RideSpot.X, 0.0, Floor - 50.0), FVector(60.0, 15.0, 50.0));
 		for (ESpot Spot : Case.Ground)
 		{
-			Test.AddBlock(FVector(RideSpot.X, 0.0, -50.0) + Offsets[Spot], FVector(20.0, 20.0, 50.0));
+			const double Top = Floor + (Spot == Left ? Case.LeftHeight : 0.0);
+			Test.AddBlock(FVector(RideSpot.X, 0.0, Top - 50.0) + Offsets[Spot], FVector(20.0, 20.0, 50.0));
 		}
-		if (Case.bWallOnTheLeft)
+		if (!Case.ObstacleExtent.IsZero())
 		{
-			Test.AddBlock(FVector(RideSpot.X, -60.0, 100.0), FVector(30.0, 3.0, 100.0));
+			Test.AddBlock(FVector(RideSpot.X, 0.0, Floor) + Case.Obstacle, Case.ObstacleExtent);
 		}
 		Test.Mount();
 		ACampusStudent& Student = *Test.Student;
@@ -278,7 +304,8 @@ TEST(Mount, GettingOffTakesTheFirstSpotWithGroundRoomAndAClearWay)
 			continue;
 		}
 		EXPECT_EQ(Student.GetRiding(), nullptr);
-		const FVector Expected = FVector(RideSpot.X, 0.0, 90.2) + Offsets[Case.Expected];
+		const double Ground = Floor + (Case.Expected == Left ? Case.LeftHeight : 0.0);
+		const FVector Expected = FVector(RideSpot.X, 0.0, Ground + 90.2) + Offsets[Case.Expected];
 		EXPECT_TRUE(Student.GetActorLocation().Equals(Expected, 1e-3))
 			<< Student.GetActorLocation().ToString().ToUtf8();
 	}

@@ -84,6 +84,23 @@ TEST(RidingSteering, SteeringAndLeanEaseInFromStraight)
 	EXPECT_EQ(Student.GetCharacterMovement()->MaxAcceleration, 3000.0f);
 }
 
+TEST(RidingSteering, CameraKeepsItsYawForTheFirstSecondAfterGettingOn)
+{
+	// Getting on counts as moving the mouse: the camera only starts to follow the turning ride 0.92 s later.
+	FRidingTestWorld Test;
+	Test.Mount();
+	ACampusStudent& Student = *Test.Student;
+	const float MountYaw = Student.ViewYaw;
+	Test.Press(EKeys::W);
+	Test.Press(EKeys::D);
+	Test.Frames(20);
+	ASSERT_GT(Student.RideSpeed, 45.0f);
+	EXPECT_GT(Student.GetActorRotation().Yaw, MountYaw + 5.0);
+	EXPECT_EQ(Student.ViewYaw, MountYaw);
+	Test.Frames(15);
+	EXPECT_GT(Student.ViewYaw, MountYaw);
+}
+
 TEST(RidingSteering, AnOpenPanelBrakesToAStopAndStraightens)
 {
 	FRidingTestWorld Test;

@@ -132,6 +132,12 @@ TEST(Startup, EachPlaceGetsItsRideInPlaceOrder)
 		EXPECT_NEAR(Ride->GetActorLocation().Y, Expected.Y, 1e-6) << Index;
 		const double Yaw = static_cast<float>(Place.Yaw + Place.RideYaw);
 		EXPECT_NEAR(FRotator::NormalizeAxis(Ride->GetActorRotation().Yaw - Yaw), 0.0, 1e-3) << Index;
+		// Set on the ground in the parked pose: a fallback spot with no ground keeps the place's height.
+		const double Ground = IsOnTheFloor(Spot) ? 0.0 : Place.Z * 100.0;
+		EXPECT_NEAR(Ride->GetActorLocation().Z, Ground + 0.25, 1e-3) << Index;
+		EXPECT_NEAR(Ride->GetActorRotation().Pitch, 0.0, 1e-6) << Index;
+		EXPECT_EQ(Ride->SteerAngle, -5.0f) << Index;
+		EXPECT_EQ(Ride->WheelSpin, 0.0) << Index;
 	}
 	EXPECT_NEAR(Fleet[17]->GetActorRotation().Yaw, 60.02, 1e-3);
 	EXPECT_NEAR(Fleet[0]->GetActorRotation().Yaw, -79.0, 1e-3);
@@ -189,6 +195,19 @@ TEST(Startup, RideFallsBackWhenItsSpotHasNoRoomToStand)
 		EXPECT_NEAR(Ride->GetActorLocation().Y, Expected.Y, 1e-6);
 		EXPECT_NEAR(Ride->GetActorLocation().Z, Case.Z, 1e-3);
 	}
+}
+
+TEST(Startup, RideOnASlopeTakesItsPitch)
+{
+	// A ramp rising 3 degrees eastward under place 4's spot; the place faces east, and so does its ride.
+	FScopedCommandLine CommandLine(TEXT(""));
+	FCampusTestWorld Test;
+	const FVector Spot = GetRideParkingSpot(GetCampusPlaces()[4], GetRideParkingOffset(4));
+	Test.AddBlock(FVector(Spot.X, Spot.Y, 20.0 - 50.0), FVector(300.0, 300.0, 50.0), FRotator(3.0, 0.0, 0.0));
+	Test.Frame();
+	const ACampusRide* Ride = Test.Student->GetFleet()[4];
+	EXPECT_NEAR(Ride->GetActorRotation().Pitch, 3.0, 1e-3);
+	EXPECT_NEAR(Ride->GetActorRotation().Yaw, 0.0, 1e-3);
 }
 
 TEST(Startup, FailedSpawnsLeaveNullEntriesInPlace)

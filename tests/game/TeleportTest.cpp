@@ -74,6 +74,8 @@ TEST(Teleport, ArrivalAtEveryPlace)
 		EXPECT_NEAR(Student.GetActorLocation().X, Place.X * 100.0, 1e-6);
 		EXPECT_NEAR(Student.GetActorLocation().Y, Place.Y * 100.0, 1e-6);
 		EXPECT_NEAR(FRotator::NormalizeAxis(Student.GetActorRotation().Yaw - Place.Yaw), 0.0, 1e-3);
+		// The prompt to get on the place's ride is right in the frame of arrival.
+		EXPECT_EQ(Student.GetNear(), Student.GetFleet()[Index]);
 
 		switch (Hints[Index])
 		{
@@ -117,11 +119,16 @@ TEST(Teleport, PlaceViewLandsAtOnceInThirdPersonOnly)
 
 TEST(Teleport, StudentStandsStillOnTheGroundAndTheJumpCountsNothing)
 {
-	// Place 20 lies beyond the floor: the student stands 90.2 cm above the place's stored point.
+	// Place 20 lies beyond the floor: the student stands 90.2 cm above the place's stored point. Place 11 has a
+	// shelf a metre over its point, above where the search for the ground begins.
 	for (const int32 Index : {11, 20})
 	{
 		FStartedWorld Test;
 		ACampusStudent& Student = *Test.Student;
+		if (Index == 11)
+		{
+			Test.AddBlock(PlacePoint(11) + FVector(0.0, 0.0, 105.0), FVector(40.0, 40.0, 5.0));
+		}
 		UCharacterMovementComponent* Movement = Student.GetCharacterMovement();
 		Movement->Velocity = FVector(300.0, 0.0, -200.0);
 		Movement->SetMovementMode(MOVE_Falling);
@@ -154,9 +161,12 @@ TEST(Teleport, ReturnParksTheRiddenRideOfThePlaceAtItsSpot)
 	ASSERT_NE(Ride, nullptr);
 	const FVector Parked = Ride->GetActorLocation();
 
-	// As if ridden off fast, 30 m away.
+	// As if ridden off fast, 30 m away, the wheels stopped at some angle.
 	FCampusStudentTestAccess::Riding(Student) = Ride;
 	Ride->SetParked(false);
+	Ride->PoseRide(0.1f, 3000.0, 0.0f, 0.0f, false);
+	const double Spin = Ride->WheelSpin;
+	ASSERT_NE(Spin, 0.0);
 	Ride->SetActorLocation(Parked + FVector(3000.0, 0.0, 0.0));
 	Student.SetActorLocation(Parked + FVector(3000.0, 0.0, 90.2));
 	Student.RideSpeed = 1500.0f;
@@ -170,6 +180,7 @@ TEST(Teleport, ReturnParksTheRiddenRideOfThePlaceAtItsSpot)
 	EXPECT_NEAR(Ride->GetActorLocation().Y, Spot.Y, 1e-6);
 	EXPECT_NEAR(Ride->GetActorRotation().Yaw, -79.0, 1e-3);
 	EXPECT_EQ(Ride->ParkCollision->GetCollisionEnabled(), ECollisionEnabled::QueryOnly);
+	EXPECT_EQ(Ride->WheelSpin, Spin) << "moving it home turns no wheel";
 	EXPECT_EQ(Student.RideSpeed, 0.0f);
 	EXPECT_EQ(Student.MountCount, 1);
 	EXPECT_EQ(Student.DismountCount, 0);
