@@ -150,6 +150,22 @@ TEST(StudentCamera, FirstPersonJumpsToTheHeadAndEasesTheView)
 	EXPECT_TRUE(Student.GetParts()[2]->GetVisibleFlag());
 }
 
+TEST(StudentCamera, CameraPushedDownOntoTheHeadHidesIt)
+{
+	// Looking steeply down under a ceiling just over the head: the arm, pointing up behind the student, is cut
+	// short against it, and the camera comes within 59 cm of the point 47 cm over the capsule's centre.
+	FStudentTestWorld Test;
+	Test.Frames(3);
+	ACampusStudent& Student = *Test.Student;
+	Student.ViewPitch = -68.0f;
+	Test.AddBlock(Student.GetActorLocation() + FVector(0.0, 0.0, 72.0), FVector(300.0, 300.0, 10.0));
+	Test.Frames(2);
+	const FVector HeadPoint = Student.GetActorLocation() + FVector(0.0, 0.0, 47.0);
+	ASSERT_LT(FVector::Dist(Student.GetEye()->GetComponentLocation(), HeadPoint), 59.0);
+	EXPECT_FALSE(Student.GetParts()[1]->GetVisibleFlag());
+	EXPECT_FALSE(Student.GetParts()[0]->GetVisibleFlag());
+}
+
 TEST(StudentCamera, CameraPushedCloseHidesHeadAndBody)
 {
 	FStudentTestWorld Test;

@@ -1,3 +1,4 @@
+#include "Components/StaticMeshComponent.h"
 #include "GameFramework/Controller.h"
 #include "ride/CampusRide.h"
 #include "student/CampusStudent.h"
@@ -119,6 +120,18 @@ TEST(StudentFrame, WalkingFramesPutTheBodyRootBack)
 	Test.Frame();
 	EXPECT_EQ(Model->GetRelativeLocation(), FVector(0.0, 0.0, -90.1));
 	EXPECT_TRUE(Model->GetRelativeRotation().IsZero());
+}
+
+TEST(StudentFrame, EveryFramePosesTheBody)
+{
+	// Standing, the pelvis rests 85.85 cm over the body's root, rising and falling by at most 0.116 cm with the
+	// breath; a body left unposed would stand every part at the root.
+	FCampusTestWorld Test;
+	Test.Student->bStarted = true;
+	Test.Frame();
+	const USceneComponent* Trunk = Test.Student->GetParts()[0];
+	EXPECT_NEAR(Trunk->GetRelativeLocation().Z, 85.85, 0.12);
+	EXPECT_GT(Test.Student->GetParts()[1]->GetRelativeLocation().Z, 130.0) << "the head on the neck";
 }
 
 TEST(StudentFrame, SecondHintReplacesTheFirst)

@@ -152,6 +152,7 @@ TEST(StudentToggles, PlaceViewEndsOnDeliberateInputOnly)
 		{"Space held only", With([](FCampusInput& In) { In.bSpaceHeld = true; }), false, false},
 		{"wheel", With([](FCampusInput& In) { In.Zoom = -1.0f; }), false, true},
 		{"W with the map open", With([](FCampusInput& In) { In.MoveForward = 1.0f; }), true, true},
+		{"D alone", With([](FCampusInput& In) { In.MoveRight = 1.0f; }), false, true},
 		{"mouse past 0.1",
 		 With(
 			 [](FCampusInput& In)
@@ -197,6 +198,8 @@ TEST(StudentToggles, TeleportFrameGoesToTheKeysPlaceAndDoesNothingElse)
 		{"key 7 on map page 1", 6, false, true, false, 6},
 		{"key 7 on map page 2", 6, false, true, true, 22},
 		{"key 4", 3, false, false, false, 3},
+		{"key 1", 0, false, false, false, 0},
+		{"key 1 on map page 2", 0, false, true, true, 17},
 		{"R alone", -1, true, false, false, 5},
 		{"R with key 4", 3, true, false, false, 3},
 	};
@@ -225,7 +228,7 @@ TEST(StudentToggles, TeleportFrameGoesToTheKeysPlaceAndDoesNothingElse)
 		EXPECT_EQ(Student.HintText == TEXT("已回到停靠点"), Case.bReturn) << Case.Name;
 		// The arrival view stands although the mouse moved, and no toggle, look, zoom or walk ran.
 		EXPECT_EQ(Student.ViewYaw, Place.Yaw) << Case.Name;
-		EXPECT_EQ(Student.bPlaceView, Case.Place == 6 || Case.Place == 22) << Case.Name;
+		EXPECT_EQ(Student.bPlaceView, Case.Place == 6 || Case.Place >= 17) << Case.Name;
 		EXPECT_FALSE(Student.bMapOpen) << Case.Name;
 		EXPECT_FALSE(Student.bFirstPerson) << Case.Name;
 		EXPECT_EQ(Student.ArmLength, 403.0f) << Case.Name;
