@@ -116,6 +116,20 @@ TEST(Doors, LeafKeepsItsDirectionWhenTheStudentPassesThrough)
 	Door.Step(10);
 	EXPECT_EQ(Door.Leaf().OpenAmount, 1.0f);
 	EXPECT_NEAR(Door.LeafYaw(), 30.0 - 88.5, 1e-3);
+	// It turns about the vertical alone.
+	const FRotator Rotation = Door.Actor->GetStaticMeshComponent()->GetComponentRotation();
+	EXPECT_NEAR(Rotation.Pitch, 0.0, 1e-9);
+	EXPECT_NEAR(Rotation.Roll, 0.0, 1e-9);
+
+	// Closing, the direction is chosen afresh only once the leaf is less than 0.018 open.
+	for (const auto& [Amount, Direction] : {std::pair(0.018f, -1.0f), std::pair(0.0179f, 1.0f)})
+	{
+		Door.Leaf().OpenAmount = Amount;
+		Door.Leaf().OpenDir = -1.0f;
+		Door.Leaf().HoldTime = 0.0f;
+		Door.Step();
+		EXPECT_EQ(Door.Leaf().OpenDir, Direction) << Amount << " open";
+	}
 }
 
 TEST(Doors, Doorway)

@@ -17,6 +17,8 @@ TEST(RidingSteering, InterpToClosesAFractionAndSnapsWhenClose)
 		{0.0f, 10.0f, 0.2f, 9.6f, 10.0f},
 		{5.0f, 5.00005f, 0.016f, 9.6f, 5.00005f},
 		{3.0f, -1.0f, 0.1f, 0.0f, -1.0f},
+		// Any positive speed eases, however slow.
+		{0.0f, 10.0f, 0.1f, 0.5f, 0.5f},
 	};
 	for (const FCase& Case : Cases)
 	{
