@@ -46,6 +46,16 @@ TEST(SelfCheckKeys, StepChangeReleasesWhatGoesAndPressesWhatComes)
 		 {EKeys::Seven, EKeys::Tab, EKeys::F3, EKeys::Zero},
 		 {EKeys::Seven, EKeys::Tab, EKeys::F3, EKeys::Zero}},
 		{TEXT("E"), TEXT("wQ $é"), {}, {}},
+		// Every character the script may use, in the order named.
+		{TEXT(""),
+		 TEXT("!@#+~_?ABCDEFGHMNRSVWXZ0123456789"),
+		 {EKeys::F1,   EKeys::F2,  EKeys::F3,	 EKeys::LeftShift, EKeys::LeftControl, EKeys::SpaceBar, EKeys::Tab,
+		  EKeys::A,	   EKeys::B,   EKeys::C,	 EKeys::D,		   EKeys::E,		   EKeys::F,		EKeys::G,
+		  EKeys::H,	   EKeys::M,   EKeys::N,	 EKeys::R,		   EKeys::S,		   EKeys::V,		EKeys::W,
+		  EKeys::X,	   EKeys::Z,   EKeys::Zero,	 EKeys::One,	   EKeys::Two,		   EKeys::Three,	EKeys::Four,
+		  EKeys::Five, EKeys::Six, EKeys::Seven, EKeys::Eight,	   EKeys::Nine},
+		 {EKeys::F1, EKeys::F2, EKeys::F3, EKeys::LeftShift, EKeys::LeftControl, EKeys::SpaceBar, EKeys::Tab, EKeys::E,
+		  EKeys::W, EKeys::Zero, EKeys::Seven}},
 		{TEXT("W+"), nullptr, {}, {}},
 	};
 	const FKey Watched[] = {EKeys::W, EKeys::LeftShift, EKeys::SpaceBar, EKeys::F1,	 EKeys::F2,			 EKeys::F3,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -270,27 +271,44 @@ TEST(SelfCheck, PresetStepsAreVerifiedByTheScreenPercentageTheyLeave)
 		const TCHAR* ScreenPercentage;
 		int32 BitsAfter;
 	};
-	const FCase Cases[] = {
-		{TEXT("!"), TEXT("125"), 1}, {TEXT("@"), TEXT("99.5"), 1}, {TEXT("@"), TEXT("100"), 3},
-		{TEXT("#!"), TEXT("80"), 3}, {TEXT("W"), TEXT("80"), 3},   {TEXT("#"), TEXT("80"), 7},
-		{TEXT("!"), TEXT("100"), 7},
+	// Two runs: one that verifies the presets in turn, and one in which the first never is, so that each of the
+	// others shows the one bit it earns.
+	const std::vector<FCase> Runs[] = {
+		{
+			{TEXT("!"), TEXT("125"), 1},
+			{TEXT("@"), TEXT("99.5"), 1},
+			{TEXT("@"), TEXT("100"), 3},
+			{TEXT("#!"), TEXT("80"), 3},
+			{TEXT("W"), TEXT("80"), 3},
+			{TEXT("#"), TEXT("80"), 7},
+			{TEXT("!"), TEXT("100"), 7},
+		},
+		{
+			{TEXT("W"), TEXT("125"), 0},
+			{TEXT("@"), TEXT("100"), 2},
+			{TEXT("E"), TEXT("100"), 2},
+			{TEXT("#"), TEXT("80"), 6},
+		},
 	};
-	FScopedSelfCheckEnvironment Environment;
-	FCampusTestWorld Test;
-	ACampusStudent& Student = *Test.Student;
-	Student.bCheckRunning = true;
-	for (const FCase& Case : Cases)
+	for (const std::vector<FCase>& Cases : Runs)
 	{
-		AddCheckStep(Student, Case.Keys, 1);
+		FScopedSelfCheckEnvironment Environment;
+		FCampusTestWorld Test;
+		ACampusStudent& Student = *Test.Student;
+		Student.bCheckRunning = true;
+		for (const FCase& Case : Cases)
+		{
+			AddCheckStep(Student, Case.Keys, 1);
+		}
+		for (const FCase& Case : Cases)
+		{
+			SetScreenPercentage(Case.ScreenPercentage);
+			Test.Frame();
+			EXPECT_EQ(Student.QualityBits, Case.BitsAfter)
+				<< "\"" << FString(Case.Keys).ToUtf8() << "\" at " << FString(Case.ScreenPercentage).ToUtf8();
+		}
+		EXPECT_TRUE(Environment.HasReport()) << "the script still ends and reports without key presses";
 	}
-	for (const FCase& Case : Cases)
-	{
-		SetScreenPercentage(Case.ScreenPercentage);
-		Test.Frame();
-		EXPECT_EQ(Student.QualityBits, Case.BitsAfter)
-			<< "\"" << FString(Case.Keys).ToUtf8() << "\" at " << FString(Case.ScreenPercentage).ToUtf8();
-	}
-	EXPECT_TRUE(Environment.HasReport()) << "the script still ends and reports without key presses";
 }
 
 TEST(SelfCheck, PresetKeysOfTheScriptSelectAndVerifyAllThree)

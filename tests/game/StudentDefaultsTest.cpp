@@ -19,6 +19,14 @@ TEST(StudentDefaults, FreshStudentStateAndComponents)
 	EXPECT_EQ(Student.CurrentPlace, 0);
 	EXPECT_FALSE(Student.bStarted);
 	EXPECT_FALSE(Student.bTeleported);
+	for (const float Value : {Student.PlayTime, Student.IdleTime, Student.RideSpeed, Student.SteerAngle, Student.Lean,
+							  Student.GaitPhase, Student.GaitWeight, Student.HintTime})
+	{
+		EXPECT_EQ(Value, 0.0f);
+	}
+	EXPECT_FALSE(Student.bPlaceView || Student.bBoosting || Student.bSlow || Student.bUiHidden || Student.bMapOpen ||
+				 Student.bHelpOpen || Student.bFirstPerson || Student.bBlocked || Student.bMapPage2);
+	EXPECT_TRUE(Student.HintText.IsEmpty());
 	// What a self-check run counts starts from nothing: the report adds to these.
 	EXPECT_EQ(Student.QualityBits, 0);
 	EXPECT_EQ(Student.DoorsOpened, 0);
