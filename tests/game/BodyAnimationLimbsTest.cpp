@@ -48,6 +48,8 @@ TEST(BodyAnimationLimbs, StandingStillArmsHangAndFeetRestOnTheGround)
 		const FVector Shoulder = Test.Part(0)->GetRelativeLocation() +
 								 Test.Part(0)->GetRelativeRotation().RotateVector(FVector(0.0, 32.05 * Side.M, 38.2));
 		ExpectNearVector(Test.Part(Side.UpperArm)->GetRelativeLocation(), Shoulder, 1e-9, Side.Name);
+		EXPECT_NEAR(FVector::Dist(Test.Part(Side.Forearm)->GetRelativeLocation(), Shoulder), 28.4, 1e-6)
+			<< "the elbow, " << Side.Name;
 		ExpectReachedToward(Test.LimbEnd(Side.Forearm, 31.0), Shoulder,
 							Shoulder + FVector(0.22 * Breath, 0.48 * Side.M, -59.37806), ArmReach, Side.Name);
 
@@ -217,9 +219,12 @@ TEST(BodyAnimationLimbs, FeetFollowTheGroundWithinTheirReach)
 		double Ground;
 		bool bThere;
 		double AnkleHeight;
+		// A wall across the way 20 cm ahead of the body: no room there for a standing student.
+		bool bWallAhead = false;
 	};
 	const FCase Cases[] = {
 		{"level", 0.0, true, 9.1},
+		{"a step up with a wall just ahead", 10.0, true, 19.1, true},
 		{"a step up", 10.0, true, 19.1},
 		{"a step down", -10.0, true, -0.9},
 		{"30 cm up is met only 28 up", 30.0, true, 37.1},
@@ -238,6 +243,10 @@ TEST(BodyAnimationLimbs, FeetFollowTheGroundWithinTheirReach)
 		{
 			// A thin slab, so that a search starting just under its top does not start inside it.
 			Test.AddBlock(FVector(BareSiteX, 0.0, Origin + Case.Ground - 0.1), FVector(80.0, 80.0, 0.1));
+		}
+		if (Case.bWallAhead)
+		{
+			Test.AddBlock(FVector(BareSiteX + 30.0, 0.0, Origin + 100.0), FVector(10.0, 80.0, 100.0));
 		}
 		Test.Student->AnimateBody(0.1f);
 		for (const FSide& Side : Sides)

@@ -116,6 +116,33 @@ TEST(BodyAnimation, StandingTrunkBreathesAndTheHeadTurnsTowardTheView)
 	}
 }
 
+TEST(BodyAnimation, WalkingTrunkDipsTwiceAndSwaysOnceACycle)
+{
+	struct FCase
+	{
+		double Speed;
+		double Stride;
+		double Phase;
+		FVector Pelvis;
+		FRotator Trunk;
+	};
+	// At full weight, at the start of a breath. The dip and the forward lean grow with the brisk and run factors.
+	const FCase Cases[] = {
+		{300.0, 181.4255, 0.125, FVector(0.0, 0.6788, 82.5309), FRotator(-5.0436, 2.4042, -0.7212)},
+		{420.0, 224.0, 0.375, FVector(0.0, -0.6788, 81.65), FRotator(-7.05, -2.4042, 0.7212)},
+		{850.0, 358.0, 0.0, FVector(0.0, 0.96, 77.55), FRotator(-10.75, 3.4, -1.02)},
+		{850.0, 358.0, 0.25, FVector(0.0, 0.0, 85.75), FRotator(-10.75, 0.0, 0.0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const std::string Name = std::to_string(Case.Speed) + " cm/s at phase " + std::to_string(Case.Phase);
+		FBodyTestWorld Test;
+		Test.PoseWalking(FVector(Case.Speed, 0.0, 0.0), Case.Stride, Case.Phase);
+		ExpectNearVector(Test.Part(0)->GetRelativeLocation(), Case.Pelvis, 2e-3, Name);
+		ExpectNearRotator(Test.Part(0)->GetRelativeRotation(), Case.Trunk, 2e-3, Name);
+	}
+}
+
 TEST(BodyAnimation, EyesBlinkOnceEveryFewSeconds)
 {
 	struct FCase
@@ -176,6 +203,8 @@ TEST(BodyAnimation, RiderSitsOnTheSeatAndFollowsTheSteering)
 		{0.0f, 0.0f, FRotator(-9.0, 0.0, 0.0), FRotator(-3.0, 0.0, 0.0)},
 		{13.0f, 0.0f, FRotator(-12.0, 4.94, 0.0), FRotator(-4.0, 6.63, 0.0)},
 		{26.0f, 0.0f, FRotator(-15.0, 9.88, 0.0), FRotator(-5.0, 13.26, 0.0)},
+		// Past half-way the ease flattens out: 0.68 of its way at 0.6.
+		{15.6f, 0.0f, FRotator(-13.08, 5.928, 0.0), FRotator(-4.36, 7.956, 0.0)},
 		{-6.5f, -14.0f, FRotator(-9.75, -2.47, -2.38), FRotator(-3.25, -3.315, 4.9)},
 		{-26.0f, 10.0f, FRotator(-15.0, -9.88, 1.7), FRotator(-5.0, -13.26, -3.5)},
 		// Past the handlebar's limit the lean forward stays at its fullest.
