@@ -37,6 +37,19 @@ struct FScreenItem
 	bool bCentred = false;
 };
 
+inline FScreenItem MakeScreenItem(EScreenItem Kind, const FLinearColor& Color, float X, float Y, float Width = 0.0f,
+								  float Height = 0.0f)
+{
+	FScreenItem Item;
+	Item.Kind = Kind;
+	Item.Color = Color;
+	Item.X = X;
+	Item.Y = Y;
+	Item.Width = Width;
+	Item.Height = Height;
+	return Item;
+}
+
 inline const char* ScreenItemKindName(EScreenItem Kind)
 {
 	const char* const Names[] = {"rect", "line", "text", "disc", "texture"};
@@ -51,11 +64,11 @@ public:
 
 	void Rect(const FLinearColor& Color, float X, float Y, float Width, float Height)
 	{
-		Add({EScreenItem::Rect, Color, X * Scale, Y * Scale, Width * Scale, Height * Scale});
+		Add(MakeScreenItem(EScreenItem::Rect, Color, X * Scale, Y * Scale, Width * Scale, Height * Scale));
 	}
 	void Line(float X, float Y, float X2, float Y2, const FLinearColor& Color, float Thickness)
 	{
-		FScreenItem Item{EScreenItem::Line, Color, X * Scale, Y * Scale};
+		FScreenItem Item = MakeScreenItem(EScreenItem::Line, Color, X * Scale, Y * Scale);
 		Item.X2 = X2 * Scale;
 		Item.Y2 = Y2 * Scale;
 		Item.Thickness = Thickness * Scale;
@@ -63,7 +76,7 @@ public:
 	}
 	void Text(const FString& Text, float X, float Y, int32 Size, const FLinearColor& Color, bool bBold, bool bCentred)
 	{
-		FScreenItem Item{EScreenItem::Text, Color, X * Scale, Y * Scale};
+		FScreenItem Item = MakeScreenItem(EScreenItem::Text, Color, X * Scale, Y * Scale);
 		Item.Text = Text;
 		Item.FontSize = FMath::Max(7, static_cast<int32>(std::floor(0.75 * Size * Scale + 0.5)));
 		Item.bBold = bBold;
@@ -74,12 +87,13 @@ public:
 	void Disc(float X, float Y, float Radius, const FLinearColor& Color)
 	{
 		const float PixelRadius = FMath::Max(3.0f, std::ceil(Radius * Scale));
-		Add({EScreenItem::Disc, Color, std::floor(X * Scale + 0.5f), std::floor(Y * Scale + 0.5f), PixelRadius});
+		Add(MakeScreenItem(EScreenItem::Disc, Color, std::floor(X * Scale + 0.5f), std::floor(Y * Scale + 0.5f),
+						   PixelRadius));
 	}
 	void Texture(float X, float Y, float Width, float Height)
 	{
-		Add({EScreenItem::Texture, FLinearColor(1.0f, 1.0f, 1.0f, 1.0f), X * Scale, Y * Scale, Width * Scale,
-			 Height * Scale});
+		Add(MakeScreenItem(EScreenItem::Texture, FLinearColor(1.0f, 1.0f, 1.0f, 1.0f), X * Scale, Y * Scale,
+						   Width * Scale, Height * Scale));
 	}
 	// A key badge: its box 26 high about Y, then its label centred on it.
 	void Badge(const FString& Label, float X, float Y, float Width, const FLinearColor& BadgeColor,
@@ -106,8 +120,11 @@ inline TArray<FScreenItem> ReadScreen(const TArray<FCanvasElement>& Elements)
 	for (int32 Index = 0; Index < Elements.Num(); ++Index)
 	{
 		const FCanvasElement& Element = Elements[Index];
-		FScreenItem Item;
-		Item.Color = Element.Color;
+		FScreenItem Item =
+			MakeScreenItem(EScreenItem::Rect, Element.Color, Element.X, Element.Y, Element.Width, Element.Height);
+		Item.X2 = Element.X2;
+		Item.Y2 = Element.Y2;
+		Item.Thickness = Element.Thickness;
 		switch (Element.Kind)
 		{
 			case ECanvasElement::Rect:
@@ -126,28 +143,13 @@ inline TArray<FScreenItem> ReadScreen(const TArray<FCanvasElement>& Elements)
 					Item.Y = Element.Y + Radius;
 					Item.Width = Radius;
 					Index = Last;
-					break;
 				}
-				Item.Kind = EScreenItem::Rect;
-				Item.X = Element.X;
-				Item.Y = Element.Y;
-				Item.Width = Element.Width;
-				Item.Height = Element.Height;
 				break;
 			case ECanvasElement::Line:
 				Item.Kind = EScreenItem::Line;
-				Item.X = Element.X;
-				Item.Y = Element.Y;
-				Item.X2 = Element.X2;
-				Item.Y2 = Element.Y2;
-				Item.Thickness = Element.Thickness;
 				break;
 			case ECanvasElement::Texture:
 				Item.Kind = EScreenItem::Texture;
-				Item.X = Element.X;
-				Item.Y = Element.Y;
-				Item.Width = Element.Width;
-				Item.Height = Element.Height;
 				break;
 			case ECanvasElement::Text:
 				Item.Kind = EScreenItem::Text;
@@ -155,7 +157,6 @@ inline TArray<FScreenItem> ReadScreen(const TArray<FCanvasElement>& Elements)
 				Item.FontSize = Element.FontSize;
 				Item.bBold = Element.Typeface == FName(TEXT("Bold"));
 				// Left end and middle both kept: the expected item says which one is the anchor.
-				Item.X = Element.X;
 				Item.X2 = Element.X + Element.Width / 2.0f;
 				Item.Y = Element.Y + Element.Height / 2.0f;
 				break;
