@@ -31,3 +31,18 @@ file(CREATE_LINK "${BuildDir}/Content" "${Project}/Content" SYMBOLIC)
 file(WRITE "${Project}/Config/DefaultEngine.json" [[{"GameMapsSettings": {"GameDefaultMap": "/Game/Maps/Campus",
 	"GlobalDefaultGameMode": "/Script/Engine.GameModeBase"}}]])
 expect_no_result(NoStudent "${Project}/${Program}")
+
+# A run that plays the whole script but does not pass, here for want of the guide picture, keeps its failing report
+# and ends non-zero: the report, not the end of the script, decides.
+set(NoPicture "${WORK_DIR}/NoPicture")
+file(COPY "${GAME}" "${BuildDir}/Config" DESTINATION "${NoPicture}")
+file(MAKE_DIRECTORY "${NoPicture}/Content")
+foreach(Folder Maps Campus)
+	file(CREATE_LINK "${BuildDir}/Content/${Folder}" "${NoPicture}/Content/${Folder}" SYMBOLIC)
+endforeach()
+execute_process(COMMAND "${NoPicture}/${Program}" -nullrhi -CampusCheck "-SavedDir=${NoPicture}/Saved"
+	RESULT_VARIABLE Result TIMEOUT 120)
+file(READ "${NoPicture}/Saved/CampusCheck06.txt" Line)
+if(NOT Result MATCHES "^[1-9][0-9]*$" OR NOT Line MATCHES "^ok=0 .* map=0 ")
+	message(FATAL_ERROR "NoPicture: the run ended with ${Result}, reporting: ${Line}")
+endif()

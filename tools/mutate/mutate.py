@@ -2,7 +2,7 @@
 """Plants one fault at a time in the game's code and lists the faults that no test catches.
 
 For each fault (a mutant) it changes one spot of one file under game/Tavrine, rebuilds the game tests and the
-game, runs the game tests and, when they all pass, the self-check run; then it puts the file back. A fault that
+game, runs the game tests and, when they all pass, the self-check runs; then it puts the file back. A fault that
 passes both survives: either no test looks at what it changes, or it changes nothing anyone can see.
 
 The pass works in copies of the repository of its own (one per job, under the work directory) and never touches
@@ -25,6 +25,7 @@ import csv
 import fnmatch
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -38,6 +39,8 @@ import plant  # noqa: E402
 REPO = Path(__file__).resolve().parents[2]
 GAME = "game/Tavrine"
 TARGETS = ["TavrineGameTests", "Tavrine"]
+# The CTest tests that play the game's self-check; the game tests' own are named Suite.Case.
+SELF_CHECK_TESTS = "^SelfCheck[A-Za-z]*$"
 SKIPPED_FILES = (".generated.h",)
 COPY_EXCLUDED = {".git", "Saved"}
 
@@ -177,16 +180,10 @@ class Worker:
         return status, failed, output
 
     def self_check(self, timeout):
-        return run(
-            [
-                "cmake",
-                f"-DGAME={self.build / 'Tavrine'}",
-                f"-DSAVED_DIR={self.saved}",
-                "-P",
-                str(self.src / "tests" / "SelfCheckRun.cmake"),
-            ],
-            timeout=timeout,
-        )
+        """The self-check runs of the test suite (SelfCheckRun, SelfCheckStatus): the game played by its script."""
+        status, output = run(["ctest", "-R", SELF_CHECK_TESTS, "--output-on-failure"], cwd=self.build, timeout=timeout)
+        failed = [line.split(" - ")[1].split(" ")[0] for line in output.splitlines() if re.match(r"\s+\d+ - ", line)]
+        return status, " ".join(failed) or "self-check"
 
     def try_mutant(self, mutant, original, timeouts, with_self_check):
         target = self.src / mutant.path
@@ -202,9 +199,9 @@ class Worker:
                 caught = " ".join(failed[:3]) + (f" (+{len(failed) - 3})" if len(failed) > 3 else "")
                 return "killed", caught or f"game tests: exit {status}"
             if with_self_check:
-                status, output = self.self_check(timeouts["check"])
+                status, failed = self.self_check(timeouts["check"])
                 if status != 0:
-                    return "killed", "SelfCheckRun" + (": timeout" if status == "timeout" else "")
+                    return "killed", failed + (": timeout" if status == "timeout" else "")
             return "survived", ""
         finally:
             write_source(target, original)
@@ -217,7 +214,8 @@ def summarise(results, known):
         counts = table.setdefault(folder, collections.Counter())
         counts["planted"] += 1
         if row["status"] == "killed":
-            counts["self-check" if row["caught"].startswith("SelfCheckRun") else "tests"] += 1
+            by_check = re.match(r"SelfCheck[A-Za-z]*(\s|:|$)", row["caught"])
+            counts["self-check" if by_check else "tests"] += 1
         counts[row["status"]] += 1
         if row["status"] == "survived" and row["id"] in known:
             counts["equivalent"] += 1
@@ -289,9 +287,9 @@ def main():
     test_seconds = time.monotonic() - started
     with_self_check = not args.no_self_check
     if with_self_check:
-        status, output = workers[0].self_check(timeout=600)
+        status, failed = workers[0].self_check(timeout=600)
         if status != 0:
-            sys.exit("the self-check fails without any fault planted:\n" + output[-3000:])
+            sys.exit(f"the self-check fails without any fault planted: {failed}")
     timeouts = {"build": 1800, "tests": max(60.0, 10 * test_seconds), "check": 120}
 
     # Faults of one file go to one copy in small batches, so that a copy rebuilds few files between two faults.
