@@ -173,9 +173,10 @@ class Worker:
         status, output = run([str(self.build / "TavrineGameTests")], cwd=self.build, timeout=timeout)
         failed = []
         for line in output.splitlines():
-            if line.startswith("[  FAILED  ] ") and " tests, " not in line:
+            if line.startswith("[  FAILED  ] "):
                 name = line[len("[  FAILED  ] ") :].split(" ")[0].rstrip(",")
-                if name not in failed:
+                # The summary's count of failed tests is no name.
+                if not name.isdigit() and name not in failed:
                     failed.append(name)
         return status, failed, output
 
