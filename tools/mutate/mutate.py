@@ -159,12 +159,14 @@ class Worker:
 
     def prepare(self):
         sync_tree(self.source, self.src)
-        if not (self.build / "build.ninja").exists():
-            status, output = run(
-                ["cmake", "-G", "Ninja", "-S", str(self.src), "-B", str(self.build), "-DCMAKE_BUILD_TYPE=Release"]
-            )
-            if status != 0:
-                sys.exit(f"configuring {self.build} failed:\n{output[-3000:]}")
+        # Optimised, but with the engine's checks left on, as in a development build: a fault that indexes past
+        # the end of an array then stops the tests instead of reading whatever lies there.
+        status, output = run(
+            ["cmake", "-G", "Ninja", "-S", str(self.src), "-B", str(self.build), "-DCMAKE_BUILD_TYPE=Release",
+             "-DCMAKE_CXX_FLAGS_RELEASE=-O3"]
+        )
+        if status != 0:
+            sys.exit(f"configuring {self.build} failed:\n{output[-3000:]}")
         status, output = run(["ninja", "-C", str(self.build), f"-j{self.jobs}", *TARGETS, "TavrineContent"])
         if status != 0:
             sys.exit(f"building {self.build} failed:\n{output[-3000:]}")
@@ -172,12 +174,21 @@ class Worker:
     def game_tests(self, timeout):
         status, output = run([str(self.build / "TavrineGameTests")], cwd=self.build, timeout=timeout)
         failed = []
+        running = None
         for line in output.splitlines():
-            if line.startswith("[  FAILED  ] "):
+            if line.startswith("[ RUN      ] "):
+                running = line[len("[ RUN      ] ") :].strip()
+            elif line.startswith("[       OK ] "):
+                running = None
+            elif line.startswith("[  FAILED  ] "):
+                running = None
                 name = line[len("[  FAILED  ] ") :].split(" ")[0].rstrip(",")
                 # The summary's count of failed tests is no name.
                 if not name.isdigit() and name not in failed:
                     failed.append(name)
+        # A test that stopped the program (a failed check, a crash) never reports; it is the one left running.
+        if status != 0 and running and running not in failed:
+            failed.append(f"{running} (stopped)")
         return status, failed, output
 
     def self_check(self, timeout):
