@@ -339,11 +339,13 @@ void FCanvasRenderer::DrawBatches(FIntPoint CanvasSize)
 			Wanted->Use();
 			Current = Wanted;
 		}
+		// A picture is bound by its entry: drawn larger later in the frame, it may have been uploaded again into a
+		// new texture, which serves the earlier quads too.
+		FImageTexture* Image = Batch.Source.Image;
 		if (Batch.Source.Texture != 0)
 		{
-			glBindTexture(GL_TEXTURE_2D, Batch.Source.Texture);
+			glBindTexture(GL_TEXTURE_2D, Image ? Image->Texture : Batch.Source.Texture);
 		}
-		FImageTexture* Image = Batch.Source.Image;
 		if (Image && Image->Anisotropy != Batch.Source.Anisotropy)
 		{
 			static const GLint MaxSupported = SupportedAnisotropy();
