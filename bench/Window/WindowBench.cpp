@@ -76,7 +76,7 @@ namespace
 					{
 						OutWall.push_back(FPlatformTime::Seconds() - WallStart);
 						OutCpu.push_back(CpuSeconds() - CpuStart);
-						OutDrawCalls = Loop.GetPlatform()->GetLastPresentStats().NumDrawCalls;
+						OutDrawCalls = Loop.GetPlatform()->GetLastDrawCalls();
 					}
 				}
 			}

@@ -24,7 +24,7 @@ namespace
 		}
 		bool IsShown() const override { return true; }
 		void WaitForEvents(double MaxSeconds) override {}
-		FPresentStats GetLastPresentStats() const override { return FPresentStats(); }
+		int32 GetLastDrawCalls() const override { return 0; }
 
 	private:
 		FIntPoint ViewportSize = FIntPoint(1440, 810);

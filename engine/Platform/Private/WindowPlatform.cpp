@@ -70,18 +70,7 @@ namespace
 			SDL_WaitEventTimeout(nullptr, FMath::Max(1, FMath::RoundToInt(MaxSeconds * 1000.0)));
 		}
 
-		FPresentStats GetLastPresentStats() const override
-		{
-			FPresentStats Stats;
-			if (Renderer)
-			{
-				const FSceneRenderStats& Scene = Renderer->GetSceneRenderer().GetLastStats();
-				Stats.NumDrawCalls = Renderer->GetLastDrawCalls();
-				Stats.NumMeshesDrawn = Scene.NumDrawn;
-				Stats.NumShadowCasters = Scene.NumShadowCasters;
-			}
-			return Stats;
-		}
+		int32 GetLastDrawCalls() const override { return Renderer ? Renderer->GetLastDrawCalls() : 0; }
 
 		bool SaveScreenshot(const FString& Path) override
 		{

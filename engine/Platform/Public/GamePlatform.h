@@ -18,15 +18,6 @@ struct FPlatformSettings
 	bool bKeepLastFrame = false;
 };
 
-// What the renderer did for the last presented frame.
-struct FPresentStats
-{
-	int32 NumDrawCalls = 0;
-	int32 NumMeshesDrawn = 0;
-	// Summed over the shadow cascades that were drawn afresh.
-	int32 NumShadowCasters = 0;
-};
-
 // What the main loop needs of the machine: events in, pictures out.
 class IGamePlatform
 {
@@ -49,7 +40,8 @@ public:
 	virtual bool IsShown() const = 0;
 	// Sleeps until an event arrives or MaxSeconds have passed.
 	virtual void WaitForEvents(double MaxSeconds) = 0;
-	virtual FPresentStats GetLastPresentStats() const = 0;
+	// Draw calls the last presented frame took; 0 when nothing is drawn.
+	virtual int32 GetLastDrawCalls() const = 0;
 };
 
 // The headless platform (-nullrhi) and the SDL2/OpenGL one.

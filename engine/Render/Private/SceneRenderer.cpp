@@ -461,28 +461,28 @@ void FSceneRenderer::RenderSky(const FSceneDescription& Scene, const FQuat& View
 }
 
 void FSceneRenderer::RenderMeshes(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection,
-								  const FGLProgram& MeshProgram)
+								  const FGLProgram& Program)
 {
 	glEnable(GL_DEPTH_TEST);
 	glDepthFunc(GL_LESS);
 	glEnable(GL_CULL_FACE);
 	glCullFace(GL_BACK);
-	MeshProgram.Use();
-	SetLightingUniforms(MeshProgram, Scene.Lighting);
-	glUniformMatrix4fv(MeshProgram.Uniform("ViewProjection"), 1, GL_FALSE, ViewProjection.M);
+	Program.Use();
+	SetLightingUniforms(Program, Scene.Lighting);
+	glUniformMatrix4fv(Program.Uniform("ViewProjection"), 1, GL_FALSE, ViewProjection.M);
 	float CascadeMatrices[NumCascades * 16];
 	for (int32 Cascade = 0; Cascade < NumCascades; ++Cascade)
 	{
 		std::copy(Cascades[Cascade].ViewProjection.M, Cascades[Cascade].ViewProjection.M + 16,
 				  CascadeMatrices + Cascade * 16);
 	}
-	glUniformMatrix4fv(MeshProgram.Uniform("CascadeViewProjection"), NumCascades, GL_FALSE, CascadeMatrices);
-	glUniform2f(MeshProgram.Uniform("CascadeBias"), Cascades[0].DepthBias, Cascades[1].DepthBias);
-	glUniform2f(MeshProgram.Uniform("CascadeNormalOffset"), Cascades[0].NormalOffset, Cascades[1].NormalOffset);
-	glUniform1i(MeshProgram.Uniform("ShadowMap"), 0);
+	glUniformMatrix4fv(Program.Uniform("CascadeViewProjection"), NumCascades, GL_FALSE, CascadeMatrices);
+	glUniform2f(Program.Uniform("CascadeBias"), Cascades[0].DepthBias, Cascades[1].DepthBias);
+	glUniform2f(Program.Uniform("CascadeNormalOffset"), Cascades[0].NormalOffset, Cascades[1].NormalOffset);
+	glUniform1i(Program.Uniform("ShadowMap"), 0);
 	glActiveTexture(GL_TEXTURE0);
 	glBindTexture(GL_TEXTURE_2D_ARRAY, ShadowTexture);
-	const GLint BaseColor = MeshProgram.Uniform("BaseColor");
+	const GLint BaseColor = Program.Uniform("BaseColor");
 	for (const FDrawRange& Range : MainRanges)
 	{
 		const FMeshBufferCache::FEntry* Entry = MeshCache->Bind(*Range.Mesh, FrameNumber);

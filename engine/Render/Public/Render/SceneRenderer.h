@@ -98,8 +98,7 @@ private:
 	void NoteCaster(FShadowCascade& Cascade, int32 Index, const FSceneMeshInstance* Caster, const FTexelRect& Rect);
 	void RenderShadowMap(int32 CascadeIndex);
 	void RenderSky(const FSceneDescription& Scene, const FQuat& ViewRotation, FIntPoint TargetSize);
-	void RenderMeshes(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection,
-					  const FGLProgram& MeshProgram);
+	void RenderMeshes(const FSceneDescription& Scene, const FRenderMatrix& ViewProjection, const FGLProgram& Program);
 	void SetLightingUniforms(const FGLProgram& Program, const FSceneLighting& Lighting) const;
 
 	FGLProgram ShadowProgram;
